@@ -3,10 +3,15 @@
 #include <cstdio>
 #include <map>
 
+#include "assets/screens/Screens.h"
+#include "assets/sprites/Sprites.h"
 #include "tools/assets/Jobs.h"
 
 int main(int argc, char** argv) {
-    const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {};
+    const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {
+        {"sprites", assets::MakeSprites},
+        {"screens", assets::MakeScreens},
+    };
 
     const auto group = argc == 4 ? groups.find(argv[1]) : groups.end();
     if (group == groups.end()) {
