@@ -37,9 +37,9 @@ constexpr struct {
 constexpr struct {
     const char *kind, *color;
 } kPowerUps[] = {
-    {"shuriken", "red"},     {"doublekunai", "orange"}, {"grappler", "wood"},        {"laser", "black"},
-    {"shield", "blue"},      {"extratime", "green"},    {"extrapoints", "violet"},   {"extraspeed", "red"},
-    {"freezeballs", "cyan"}, {"slowballs", "green"},    {"ninjainmirror", "yellow"}, {"drunkmode", "magenta"},
+    {"shuriken", "red"},     {"doublekunai", "orange"}, {"grappler", "wood"},       {"laser", "black"},
+    {"shield", "yellow"},    {"extratime", "green"},    {"extrapoints", "violet"},  {"extraspeed", "blue"},
+    {"freezeballs", "cyan"}, {"slowballs", "green"},    {"ninjainmirror", "steel"}, {"drunkmode", "magenta"},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr int kWidth = 96;
 constexpr int kHeight = 120;
 constexpr int kIdleFrames = 3;
 constexpr int kWalkFrames = 9;
-constexpr double kAnkleOnGround = 98;
+constexpr double kAnkleOnGround = 96;
 
 struct Point {
     double x = 0;
@@ -70,7 +70,7 @@ std::string DrawPose(const Pose& pose) {
     constexpr double kHalfHips = 5;
     const Point hip = pose.hip;
     const auto leaning = [&](const std::string& content) { return Group(hip, pose.lean, content); };
-    return leaning(Part("sash-end", kSashKnot, 0.8 * pose.wind + 10 * pose.flutter) +
+    return leaning(Part("sash-end", kSashKnot, 30 + pose.wind / 2 + 10 * pose.flutter) +
                    DrawLimb(kFarShoulder, pose.farArm, "arm far", "hand")) +
            DrawLimb({hip.x + kHalfHips, hip.y}, pose.farLeg, "leg far", "foot") +
            DrawLimb({hip.x - kHalfHips, hip.y}, pose.nearLeg, "leg", "foot") +
@@ -110,28 +110,28 @@ Pose Walk(double phase) {
             .flutter = std::cos(3 * std::numbers::pi * phase),
             .nearLeg = Stride(swing),
             .farLeg = Stride(-swing),
-            .nearArm = {{-8 - 14 * swing, -4 - 5 * flight}, -6},
-            .farArm = {{17 + 6 * swing, -9 - 3 * swing}, -5, 42 - 14 * swing}};
+            .nearArm = {{-11 - 12 * swing, -4 - 5 * flight}, -6},
+            .farArm = {{20 + 3 * swing, -11 - 3 * swing}, -5, 30 - 8 * swing}};
 }
 
-constexpr Pose kVictory = {.hip = {46, 83},
-                           .lean = -5,
-                           .headTilt = -5,
-                           .wind = 48,
+constexpr Pose kVictory = {.hip = {48, 83},
+                           .lean = -3,
+                           .headTilt = -3,
+                           .wind = 26,
                            .flutter = 0.6,
-                           .nearLeg = {{38, kAnkleOnGround}, -1},
-                           .farLeg = {{63, 92}, 7, -25},
+                           .nearLeg = {{41, kAnkleOnGround}, -1},
+                           .farLeg = {{65, 91}, 7, -25},
                            .nearArm = {{-13, -4}, -14},
-                           .farArm = {{33, -33}, -9, 14},
+                           .farArm = {{32, -32}, -9, 14},
                            .face = "face-happy"};
 
-constexpr Pose kKnockedDown = {.hip = {45, 94},
+constexpr Pose kKnockedDown = {.hip = {48, 93},
                                .lean = -9,
                                .headTilt = 12,
-                               .wind = 14,
-                               .flutter = -0.5,
-                               .nearLeg = {{59, 98}, 0, -72},
-                               .farLeg = {{72, 95}, 2, -80},
+                               .wind = 16,
+                               .flutter = 1,
+                               .nearLeg = {{61, 96}, 0, -72},
+                               .farLeg = {{74, 94}, 2, -80},
                                .nearArm = {{-21, 1}, -3},
                                .farArm = {{24, -11}, -4},
                                .face = "face-dazed",
