@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <map>
 
+#include "assets/audio/Audio.h"
 #include "tools/assets/Jobs.h"
 
 int main(int argc, char** argv) {
-    const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {};
+    const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {
+        {"audio", assets::audio::MakeAudio},
+    };
 
     const auto group = argc == 4 ? groups.find(argv[1]) : groups.end();
     if (group == groups.end()) {
