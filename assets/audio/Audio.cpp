@@ -26,9 +26,9 @@ struct Piece {
 
 // The more often a sound is heard, the softer it is.
 const Effect kEffects[] = {
-    {"btn_tap", ButtonTap, -20},
+    {"btn_tap", ButtonTap, -19},
     {"disabled", Disabled, -18},
-    {"kunai", KunaiThrow, -22},
+    {"kunai", KunaiThrow, -23},
     {"kunai_hit_obstacle", KunaiClink, -20},
     {"shuriken", ShurikenWhirl, -20},
     {"ball_explode", BallPop, -17},

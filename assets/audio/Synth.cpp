@@ -13,6 +13,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kSampleSeconds = 1.0 / kSampleRate;
 constexpr double kHighestHertz = 13000;
 constexpr double kSharpAttack = 0.0012;
+constexpr double kShortRelease = 0.02;
 
 /// Rises smoothly from 0 to 1 over `span`, and stays there.
 double Ease(double seconds, double span) {
@@ -76,7 +77,7 @@ Signal Ring(double hertz, const std::vector<Mode>& modes) {
         }
         Add(ring, partial);
     }
-    return Faded(std::move(ring), kSharpAttack, kSharpAttack);
+    return Faded(std::move(ring), kSharpAttack, kShortRelease);
 }
 
 Signal Click(double hertz) {
@@ -93,7 +94,7 @@ Signal Faded(Signal signal, double attack, double release) {
 
 Signal Struck(Signal signal, double decay) {
     for (size_t i = 0; i < signal.size(); ++i) signal[i] *= std::exp(-(i * kSampleSeconds) / decay);
-    return Faded(std::move(signal), kSharpAttack, decay);
+    return Faded(std::move(signal), kSharpAttack, kShortRelease);
 }
 
 Signal Damped(Signal signal, double seconds, double release) {

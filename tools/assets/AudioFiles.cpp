@@ -21,6 +21,10 @@ constexpr int kMp3Kilobits = 160;
 constexpr int kMp3Quality = 5;        // 0 is best and slowest, 9 worst.
 constexpr size_t kFlushBytes = 7200;  // The most that LAME holds back.
 
+/// An encoder smears the edges of its input, which would tick at the seam. So it is given this many samples
+/// of the loop's other end on each side, and the decoder is told to drop them.
+constexpr int kLoopMargin = 1152;
+
 std::string LittleEndian(size_t value, int byteCount) {
     std::string bytes;
     for (int i = 0; i < byteCount; ++i) bytes += static_cast<char>(value >> (8 * i));
@@ -54,6 +58,34 @@ Bytes EncodeMp3(std::span<const float> left, std::span<const float> right) {
     return mp3;
 }
 
+std::vector<float> WithLoopMargins(std::span<const float> loop) {
+    std::vector<float> samples(loop.end() - kLoopMargin, loop.end());
+    samples.insert(samples.end(), loop.begin(), loop.end());
+    samples.insert(samples.end(), loop.begin(), loop.begin() + kLoopMargin);
+    return samples;
+}
+
+unsigned Crc16(std::span<const unsigned char> bytes) {
+    constexpr unsigned kPolynomial = 0xA001;
+    unsigned crc = 0;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? kPolynomial : 0);
+    }
+    return crc;
+}
+
+/// Adds the margins to the tag's two 12-bit counts of samples to drop. LAME has no call for this.
+void HideLoopMargins(Bytes& mp3) {
+    constexpr size_t kCountsAt = 177, kChecksumAt = 190;  // In the tag of a stereo MPEG-1 file.
+    unsigned counts = mp3[kCountsAt] << 16 | mp3[kCountsAt + 1] << 8 | mp3[kCountsAt + 2];
+    counts += kLoopMargin << 12 | kLoopMargin;
+    for (int i = 0; i < 3; ++i) mp3[kCountsAt + i] = counts >> (16 - 8 * i);
+    const unsigned checksum = Crc16(std::span(mp3).first(kChecksumAt));
+    mp3[kChecksumAt] = checksum >> 8;
+    mp3[kChecksumAt + 1] = checksum;
+}
+
 }  // namespace
 
 bool WriteWav(const std::filesystem::path& path, std::span<const float> samples) {
@@ -70,11 +102,12 @@ bool WriteWav(const std::filesystem::path& path, std::span<const float> samples)
 
 bool WriteLoopingMp3(const std::filesystem::path& path, std::span<const float> left,
                      std::span<const float> right) {
-    const Bytes mp3 = EncodeMp3(left, right);
+    Bytes mp3 = EncodeMp3(WithLoopMargins(left), WithLoopMargins(right));
     if (mp3.empty()) {
         std::fprintf(stderr, "Cannot encode %s\n", path.c_str());
         return false;
     }
+    HideLoopMargins(mp3);
     return WriteFile(path, std::string(mp3.begin(), mp3.end()));
 }
 
