@@ -3,10 +3,15 @@
 #include <cstdio>
 #include <map>
 
+#include "assets/backgrounds/Backgrounds.h"
+#include "assets/thumbnails/Thumbnails.h"
 #include "tools/assets/Jobs.h"
 
 int main(int argc, char** argv) {
-    const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {};
+    const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {
+        {"backgrounds", assets::MakeBackgrounds},
+        {"thumbnails", assets::MakeThumbnails},
+    };
 
     const auto group = argc == 4 ? groups.find(argv[1]) : groups.end();
     if (group == groups.end()) {
