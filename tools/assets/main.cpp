@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "assets/audio/Audio.h"
 #include "assets/backgrounds/Backgrounds.h"
 #include "assets/thumbnails/Thumbnails.h"
 #include "tools/assets/Jobs.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {
         {"backgrounds", assets::MakeBackgrounds},
         {"thumbnails", assets::MakeThumbnails},
+        {"audio", assets::audio::MakeAudio},
     };
 
     const auto group = argc == 4 ? groups.find(argv[1]) : groups.end();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Transform.h"
+
+namespace engine {
+
+class Node;
+
+/// Gathers what the nodes draw into a draw list and hands it to the graphics device.
+class Renderer {
+public:
+    /// Queues a quad. Consecutive quads of one texture and blend become one draw call.
+    void addQuad(Texture* texture, Blend blend, const Quad& quad, const Mat4& transform);
+    /// Queues code that draws for itself, at this place in the order. It runs with the GL context
+    /// current, and not at all without a graphics device.
+    void addCommand(std::function<void()> command);
+
+    /// Draws a tree. False when the picture is the last one over again and nothing was drawn.
+    bool render(Node& root, Size windowSize);
+    /// The screen has lost the last picture, so the next one is drawn whatever it shows.
+    void invalidate() { shownIsLost = true; }
+
+    /// The last picture. Each of its batches is one draw call.
+    const DrawList& getDrawList() const { return shown; }
+
+private:
+    DrawList building;
+    DrawList shown;
+    bool shownIsLost = true;
+};
+
+Renderer& renderer();
+
+}  // namespace engine
