@@ -59,11 +59,14 @@ void Canvas::Scatter(int count, double top, double bottom, const std::function<v
 }
 
 Color Canvas::Tone(Color color) const {
-    return Mix({color.r * light.tint.r, color.g * light.tint.g, color.b * light.tint.b}, haze, depth);
+    // What is close keeps more of its own colour, so the dark ninja shows against it even at night.
+    const Color tint = Mix(light.tint, kWhite, std::max(0.0, kFar - depth) * 0.85);
+    return Mix({color.r * tint.r, color.g * tint.g, color.b * tint.b}, haze, depth);
 }
 
 Color Canvas::Glass() const {
-    return light.IsNight() ? Mix(kLamplight, haze, 0.1 + depth * 0.7) : Tone(Mix(0xa8dcf0, light.sky, 0.4));
+    return light.IsNight() ? Mix(kLamplight, haze, 0.1 + depth * 0.7)
+                           : Mix(0xbce8fc, haze, 0.1 + depth * 0.8);
 }
 
 double Canvas::OutlineWidth() const {
@@ -221,6 +224,12 @@ void Canvas::Glow(Point centre, double radiusX, double radiusY, Color color, dou
     Disc(0, 0, 1);
     FillAndRelease(cr, pattern);
     cairo_restore(cr);
+}
+
+void Canvas::Deepen(const std::function<void()>& draw) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
+    draw();
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void Canvas::Inside(const std::function<void()>& draw) {

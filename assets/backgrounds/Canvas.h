@@ -21,10 +21,10 @@ constexpr double kStand = 574;   ///< Where the nearest scenery stands, just beh
 
 // Depths: how far a colour has faded into the haze.
 constexpr double kFront = 0.04;
-constexpr double kNear = 0.14;
-constexpr double kMiddle = 0.32;
-constexpr double kFar = 0.52;
-constexpr double kDistant = 0.72;
+constexpr double kNear = 0.12;
+constexpr double kMiddle = 0.28;
+constexpr double kFar = 0.46;
+constexpr double kDistant = 0.68;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -83,6 +83,8 @@ public:
     void Fade(Color top, double topOpacity, Color bottom, double bottomOpacity);
     void Glow(Point centre, double radiusX, double radiusY, Color color, double opacity);
 
+    /// Runs `draw` as soft light: dark paint deepens the colours beneath it instead of greying them.
+    void Deepen(const std::function<void()>& draw);
     /// Runs `draw` confined to the shapes.
     void Inside(const std::function<void()>& draw);
     /// Runs `draw` with its origin at `origin`, scaled and leaning to the right by `lean` per unit of height.
@@ -105,7 +107,7 @@ constexpr Color LitSide(Color color) {
 }
 
 constexpr Color ShadedSide(Color color) {
-    return Darker(color, 0.17);
+    return Darker(color, 0.15);
 }
 
 }  // namespace assets::backgrounds

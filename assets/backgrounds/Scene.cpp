@@ -41,7 +41,7 @@ std::string_view Body(std::string_view svg) {
 }
 
 double DepthOf(Layer layer) {
-    return layer == Layer::Sky || layer == Layer::Far ? kMiddle + 0.04 : kNear;
+    return layer == Layer::Sky || layer == Layer::Far ? kMiddle - 0.02 : kNear;
 }
 
 }  // namespace
@@ -57,8 +57,10 @@ bool Scene::Paint() {
     backdrop.setting(*this);
     PutProps(Layer::Near);
     // The score row and the touch buttons read better on darker edges.
-    Band(0, 130).Fade(kInk, 0.24, kInk, 0);
-    Band(650, kHeight).Fade(kInk, 0, kInk, 0.3);
+    Deepen([&] {
+        Band(0, 150).Fade(kInk, 0.6, kInk, 0);
+        Band(640, kHeight).Fade(kInk, 0, kInk, 0.7);
+    });
     return !failed;
 }
 
@@ -129,8 +131,13 @@ void Scene::PutProps(Layer layer) {
 }
 
 bool Scene::IsClear(double x, double margin) const {
+    return IsClearOf(Layer::Far, x, margin) && IsClearOf(Layer::Wall, x, margin) &&
+           IsClearOf(Layer::Near, x, margin);
+}
+
+bool Scene::IsClearOf(Layer layer, double x, double margin) const {
     for (const Prop& prop : backdrop.props) {
-        if (prop.layer == Layer::Sky) continue;
+        if (prop.layer != layer) continue;
         if (std::abs(x - prop.foot.x) < HalfWidth(prop.name, prop.scale) + margin) return false;
     }
     return true;

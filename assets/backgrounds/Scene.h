@@ -58,6 +58,8 @@ public:
     void PutProps(Layer layer);
     /// Whether scenery at `x` would keep `margin` away from all of the level's props on the ground.
     bool IsClear(double x, double margin) const;
+    /// The same for the props of one layer.
+    bool IsClearOf(Layer layer, double x, double margin) const;
 
     const Color accent;
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "assets/backgrounds/scenery/Scenery.h"
@@ -47,6 +48,10 @@ void Window(Canvas& c, Point corner, bool arched) {
 void Shop(Canvas& c, double half) {
     c.Box(14 - half, -70, 2 * half - 74, 52).Ink(kDarkGlass);
     c.Box(14 - half, -70, 2 * half - 74, 52).Fade(c.Glass(), 0.5, c.Glass(), 0.9);
+    for (double x = 22 - half; x < half - 80; x += 19) {
+        const double tall = c.Random(10, 26);
+        c.Box(x, -18 - tall, 13, tall, 3).Flat(c.AnyOf({0xd87868, 0x68a890, 0xe0b860, 0x8880c0}), 0.8);
+    }
     const Color paint = c.AnyOf({0xd0584e, 0x3f9a88, 0xe0a040, 0x5878c0});
     c.Box(half - 46, -68, 32, 68, 2).Ink(Darker(paint, 0.3));
     c.Box(half - 40, -60, 20, 26).Shine(c.Glass(), 0.8);
@@ -86,25 +91,29 @@ void TownHouse(Canvas& c, double half, double height, Color wall, bool gabled) {
 }  // namespace
 
 void Skyline(Canvas& c, double base, double height, Color color) {
-    c.Across(92, [&](double x) {
+    c.Across(104, [&](double x) {
         const double half = c.Random(28, 52), tall = height * c.Random(0.4, 1);
-        const Color wall = Mix(color, c.AnyOf({0x6890c8, 0xc890a0, 0x9088c0, 0xd8c0a8}), 0.35);
+        const Color wall = Mix(color, c.AnyOf({0x3860b0, 0xc87890, 0x585098, 0xe8d0b0}), 0.45);
         c.At({x, base}, 1, 0, [&] { Tower(c, half, tall, wall); });
     });
-    Mist(c, base - height * 0.5, base, 0.4);
+    Mist(c, base - height * 0.5, base, c.depth * 0.8);
 }
 
-void Terrace(Canvas& c, double height, double crookedness, const std::vector<Color>& walls) {
+void Terrace(Scene& s, double height, double crookedness, const std::vector<Color>& walls) {
     size_t next = 0;
-    for (double x = kLeft - c.Random(0, 80); x < kRight;) {
-        const double half = c.Random(76, 100);
+    for (double x = kLeft - s.Random(0, 80); x < kRight;) {
+        const double half = s.Random(76, 100);
+        if (!s.IsClearOf(Layer::Far, x + half, 20)) {
+            x += 20;
+            continue;
+        }
         // Lower houses in the middle leave the sky open where most of the play is.
         const double tall =
-            std::max(176.0, height * c.Random(0.8, 1.1) * (0.62 + 0.55 * std::abs(x + half) / kRight));
-        const bool gabled = c.Chance(0.25 + crookedness * 8);
-        c.At({x + half, kGround + 2}, 1, c.Random(-crookedness, crookedness),
-             [&] { TownHouse(c, half, tall, walls[next++ % walls.size()], gabled); });
-        x += 2 * half + (c.Chance(0.25) ? 60 : 3);
+            std::max(176.0, height * s.Random(0.8, 1.1) * (0.62 + 0.55 * std::abs(x + half) / kRight));
+        const bool gabled = s.Chance(0.25 + crookedness * 8);
+        s.At({x + half, kGround + 2}, 1, s.Random(-crookedness, crookedness),
+             [&] { TownHouse(s, half, tall, walls[next++ % walls.size()], gabled); });
+        x += 2 * half + (s.Chance(0.25) ? 60 : 3);
     }
 }
 

@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "assets/backgrounds/scenery/Scenery.h"
 
@@ -87,7 +87,8 @@ void Lawn(Canvas& c, Color grass) {
     c.Across(46, [&](double x) {
         Tuft(c, {x, kHeight + 6}, c.Random(22, 46), Darker(grass, c.Random(0.25, 0.42)));
     });
-    if (c.light.IsNight()) return;
+    const bool gloomy = c.light.tint.g < 0.8;
+    if (gloomy) return;
     c.Scatter(30, kBelowNinja + 10, kHeight, [&](Point at) {
         Flower(c, at, c.Random(5, 8), c.AnyOf({0xffffff, 0xffe680, 0xffb0c8}));
     });
@@ -114,7 +115,11 @@ void Drifts(Canvas& c, Color color) {
         c.Leaf({at.x, at.y - 3}, {at.x + length, at.y - 3}, 3, 7).Flat(kWhite, 0.4);
     });
     Pebbles(c, 40, kGround + 20, kHeight, color);
-    c.Across(420, [&](double x) { Rock(c, {x, c.Random(735, 765)}, c.Random(14, 28), Darker(color, 0.22)); });
+    c.Across(620, [&](double x) {
+        const double y = c.Random(745, 772), size = c.Random(26, 44);
+        Rock(c, {x, y}, size, Darker(color, 0.14));
+        Rock(c, {x + size * (c.Chance(0.5) ? 1.1 : -1.1), y + 4}, size * 0.5, Darker(color, 0.08));
+    });
 }
 
 void Craters(Canvas& c, Color color) {
@@ -176,13 +181,16 @@ void Cobbles(Canvas& c, Color color) {
 }
 
 void Road(Canvas& c, Color verge) {
-    constexpr Color kAsphalt = 0x74748c;
+    constexpr Color kAsphalt = 0x8c8ca4;
     constexpr double kKerb = 578;
     c.depth = kFront;
     c.Band(kGround, kKerb).Ink(verge);
     c.Band(kKerb, kHeight).Shade(kAsphalt);
     c.Band(kKerb, kHeight).Inside([&] { Patches(c, kAsphalt); });
-    for (double x = kLeft; x < kRight; x += 64) c.Box(x, kKerb - 2, 62, 7, 2).Ink(0xd0ccd0);
+    c.Band(kKerb + 5, kKerb + 12).Flat(kInk, 0.18);
+    c.Band(kKerb - 2, kKerb + 6).Shade(0xe0dce0);
+    for (double x = kLeft; x < kRight; x += 64) c.Box(x, kKerb - 2, 2, 8);
+    c.Band(kKerb + 5, kKerb + 7).Flat(kInk, 0.5);
     for (double x = kLeft; x < kRight; x += 130) Slab(c, x, x + 72, 704, 713).Flat(0xf4e6b0, 0.85);
     c.Scatter(14, kKerb + 20, kHeight, [&](Point at) {
         c.Path({at, {at.x + 14, at.y + 4}, {at.x + 22, at.y - 1}, {at.x + 42, at.y + 5}})

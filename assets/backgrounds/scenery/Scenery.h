@@ -47,8 +47,8 @@ void Flower(Canvas& c, Point foot, double size, Color petals);
 
 // Buildings.cpp
 void Skyline(Canvas& c, double base, double height, Color color);
-/// A row of town houses with shops. `crookedness` makes them lean.
-void Terrace(Canvas& c, double height, double crookedness, const std::vector<Color>& walls);
+/// A row of town houses with shops, open where the level has far props. `crookedness` makes them lean.
+void Terrace(Scene& s, double height, double crookedness, const std::vector<Color>& walls);
 void Bricks(Canvas& c, double top, double bottom, Point size, Color color);
 void PicketFence(Canvas& c, double height, double width, Color color);
 void RailFence(Canvas& c, Color color);

@@ -19,7 +19,8 @@ void Sun(Canvas& c, Point at, double rayOpacity) {
     }
     c.Shine(kSunlight, rayOpacity);
     c.Glow(at, 520, 380, kSunlight, 0.6);
-    c.Glow(at, 150, 150, kWhite, 1);
+    c.Glow(at, 190, 190, kSunlight, 1);
+    c.Glow(at, 110, 110, kWhite, 1);
 }
 
 void Stars(Canvas& c, int count) {
@@ -53,19 +54,42 @@ void Aurora(Canvas& c) {
     }
 }
 
-void Clouds(Canvas& c, double step, double width) {
+/// Two layers of clouds, the nearer of which leaves a gap round `opening`.
+void Clouds(Canvas& c, double step, double width, double opening) {
     c.depth = kDistant;
     c.Across(step * 0.8, [&](double x) { Cloud(c, {x, c.Random(270, 400)}, width * c.Random(0.5, 0.8)); });
-    c.depth = c.light.IsNight() ? kDistant : kMiddle;
-    c.Across(step, [&](double x) { Cloud(c, {x, c.Random(130, 260)}, width * c.Random(0.7, 1.2)); });
+    c.depth = c.light.IsNight() ? kDistant : kNear;
+    c.Across(step, [&](double x) {
+        if (std::abs(x - opening) > width * 0.8)
+            Cloud(c, {x, c.Random(130, 260)}, width * c.Random(0.7, 1.2));
+    });
+}
+
+void CloudCeiling(Canvas& c) {
+    for (const double hem : {120.0, 50.0}) {
+        c.depth = kFar + hem / 500;
+        c.Across(110,
+                 [&](double x) { c.Oval(x, hem - c.Random(10, 50), c.Random(80, 130), c.Random(50, 70)); });
+        c.Band(0, hem - 30).Fade(c.Tone(c.light.zenith), 1, c.Tone(kWhite), 1);
+    }
+}
+
+/// A place for the sun or moon where it shines past the level's own props, if there is one.
+double OpenSky(Scene& s) {
+    double x = 0;
+    for (int tries = 0; tries < 12; ++tries) {
+        x = s.Random(-440, 440);
+        if (s.IsClearOf(Layer::Sky, x, 50) && s.IsClearOf(Layer::Far, x, 20)) break;
+    }
+    return x;
 }
 
 void CloudStreaks(Canvas& c) {
-    c.Scatter(16, 110, 400, [&](Point at) {
+    c.Scatter(11, 110, 400, [&](Point at) {
         const double length = c.Random(180, 400);
         c.Box(at.x, at.y, length, 18, 9).Box(at.x + length * 0.3, at.y - 13, length * 0.5, 18, 9);
         c.Box(at.x - length * 0.2, at.y + 13, length * 0.6, 14, 7);
-        c.Fade(Mix(c.light.sky, c.light.zenith, 0.3), 0.35, Lighter(c.light.horizon, 0.2), 0.6);
+        c.Fade(Mix(c.light.sky, c.light.zenith, 0.3), 0.2, Lighter(c.light.horizon, 0.2), 0.45);
     });
 }
 
@@ -80,25 +104,24 @@ void SkyColors(Canvas& c) {
 
 void Sky(Scene& s) {
     SkyColors(s);
-    const double x = s.Random(-420, 420);
+    const double x = OpenSky(s);
     switch (s.light.heaven) {
         case Heaven::HighSun:
-            Sun(s, {x * 1.5, 70}, 0.045);
-            Clouds(s, 520, 250);
+            Sun(s, {x, 120}, 0.05);
+            Clouds(s, 440, 250, x);
             break;
         case Heaven::LowSun:
             Sun(s, {x, 385}, 0.085);
             CloudStreaks(s);
             break;
         case Heaven::Overcast:
-            s.depth = kDistant;
-            s.Across(300, [&](double at) { Cloud(s, {at, s.Random(90, 160)}, 560); });
-            Clouds(s, 460, 340);
+            CloudCeiling(s);
+            Clouds(s, 620, 280, x);
             break;
         case Heaven::Moon:
             Stars(s, 240);
-            Crescent(s, {x, 160});
-            Clouds(s, 760, 280);
+            Crescent(s, {x, 140});
+            Clouds(s, 640, 280, x);
             break;
         case Heaven::Aurora:
             Stars(s, 260);

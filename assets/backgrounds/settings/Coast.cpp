@@ -36,6 +36,10 @@ void Shore(Scene& s, Color sand) {
         s.Leaf({x, y}, {x + s.Random(90, 170), y}, 6, 7).Flat(kWhite, 0.65);
     });
     Drifts(s, sand);
+    s.depth = kNear;
+    s.Across(480, [&](double x) {
+        s.Put("shell", {x, s.Random(725, 755)}, 1, s.AnyOf({0xf8c0a0, 0xfce8e0}));
+    });
 }
 
 void FramingPalms(Scene& s) {
@@ -77,6 +81,36 @@ void Beach(Scene& s) {
     FramingPalms(s);
 }
 
+void RockyIsle(Scene& s) {
+    constexpr Color kBasalt = 0x787898;
+    Sky(s);
+    s.depth = kFar;
+    for (const double x : {-760.0, 720.0}) Rock(s, {x, kSeaLine + 2}, 220, kPineGreen);
+    Water(s, kSeaLine, s.accent);
+    s.PutProps(Layer::Far);
+    for (const double x : {-620.0, -540.0, 600.0, 800.0})
+        Rock(s, {x, s.Random(490, 530)}, s.Random(50, 100), kBasalt);
+    Trail(s, kGrassGreen, kSand);
+    s.depth = kNear;
+    s.Across(280, [&](double x) { Fern(s, {x, kStand - 4}, s.Random(36, 60), kLeafGreen); });
+}
+
+void Lagoon(Scene& s) {
+    Sky(s);
+    s.depth = kFar;
+    s.Across(70, [&](double x) {
+        if (x < -150) Palm(s, {x, kSeaLine}, s.Random(60, 110), s.Random(-0.2, 0.2));
+    });
+    s.Oval(-560, kSeaLine, 480, 14).Ink(kSand);
+    Water(s, kSeaLine, s.accent);
+    s.PutProps(Layer::Far);
+    Shore(s, 0xfcecd0);
+    s.depth = kNear;
+    Palm(s, {-400, kStand}, 400, -0.22);
+    Palm(s, {-60, kStand}, 340, 0.2);
+    Palm(s, {800, kStand}, 380, -0.3);
+}
+
 void ResortBeach(Scene& s) {
     Sky(s);
     s.depth = kFar;
@@ -90,7 +124,7 @@ void ResortBeach(Scene& s) {
 void ColdShore(Scene& s) {
     Sky(s);
     OpenSea(s, 0x687890);
-    Shore(s, 0xd4c4a0);
+    Shore(s, 0xe8d4a8);
     s.depth = kNear;
     s.Across(170, [&](double x) { s.Put("reeds", {x, kStand - 4}, s.Random(0.5, 0.9)); });
     Specks(s, 50, 0xd89048);
@@ -104,20 +138,20 @@ void Harbour(Scene& s) {
 }
 
 void Waterfront(Scene& s) {
-    constexpr double kQuay = 478;
+    constexpr double kQuay = 450;
     Sky(s);
     s.depth = kDistant;
-    Skyline(s, kQuay, 320, 0x6068b0);
-    s.depth = kFar - 0.06;
-    Skyline(s, kQuay, 220, 0x6068b0);
+    Skyline(s, kQuay, 330, 0x6068b0);
+    s.depth = kFar;
+    Skyline(s, kQuay, 200, 0x6068b0);
     Water(s, kQuay, s.accent);
     s.Scatter(120, kQuay + 4, kGround, [&](Point at) {
         s.Leaf(at, {at.x + 34, at.y}, 2).Shine(s.Glass(), 0.6);
     });
     s.PutProps(Layer::Far);
     s.depth = kNear;
-    Railing(s, 40, 0x383458);
-    Tiles(s, 0xb8b0c0, 0xa8a0b8, 80);
+    Railing(s, 30, 0x383458);
+    Tiles(s, 0xdcc8c0, 0xc8b4b8, 80);
 }
 
 void PolarSea(Scene& s) {
@@ -126,7 +160,7 @@ void PolarSea(Scene& s) {
     OnFarShore(s, [&] { Mountains(s, 190, 0xa8d4f0, true); });
     Water(s, kSeaLine, s.accent);
     s.depth = kMiddle - 0.1;
-    s.Scatter(16, kSeaLine + 20, kGround - 14,
+    s.Scatter(9, kSeaLine + 20, kGround - 14,
               [&](Point at) { Rock(s, at, s.Random(12, 30) + (at.y - kSeaLine) * 0.2, 0xdcf2ff); });
     s.PutProps(Layer::Far);
     Drifts(s, 0xe4f4ff);
@@ -139,13 +173,13 @@ void Seabed(Scene& s) {
     s.Band(0, kHeight).Fade(Mix(s.accent, 0x90f0e8, 0.5), 1, Darker(s.accent, 0.5), 1);
     Sunbeams(s, 0xd8fff8);
     s.depth = kDistant;
-    Mesas(s, 300, 130, 0x283c78);
+    Hills(s, 500, 220, 260, 0x283c78);
     s.Across(130, [&](double x) { Kelp(s, x, s.Random(150, 330), kPineGreen); });
     s.depth = kFar;
     Hills(s, 550, 80, 300, 0x38588c);
     s.PutProps(Layer::Sky);
     s.PutProps(Layer::Far);
-    Drifts(s, 0xd0c8a0);
+    Drifts(s, 0xecdca8);
     s.depth = kNear + 0.06;
     for (const double x : {-850.0, -740.0, -600.0, 580.0, 700.0, 840.0})
         Kelp(s, x, s.Random(240, 430), kLeafGreen);

@@ -41,7 +41,7 @@ void FramingTrees(Scene& s) {
 void FramingPines(Scene& s, bool snowy) {
     s.depth = kNear;
     for (const double x : {-740.0, 760.0, -860.0, 870.0, -600.0, 620.0}) {
-        if (s.IsClear(x, 40))
+        if (s.IsClearOf(Layer::Near, x, 40))
             Pine(s, {x + s.Random(-30, 30), kStand - 4}, s.Random(220, 380), kPineGreen, snowy);
     }
 }
@@ -74,10 +74,10 @@ void Farmland(Scene& s) {
     Sky(s);
     s.depth = kDistant;
     Hills(s, 450, 110, 500, kBlueRock);
-    s.depth = kFar;
-    Fields(s, 490, 100);
+    s.depth = kMiddle + 0.06;
+    Fields(s, 480, 110);
     s.PutProps(Layer::Far);
-    Fields(s, 545, 60);
+    Fields(s, 530, 60);
     s.depth = kNear;
     RailFence(s, kWood);
 }
@@ -88,6 +88,28 @@ void Meadow(Scene& s) {
     GreenHills(s);
     s.depth = kNear + 0.06;
     Shrubs(s, 300, 44, kLeafGreen);
+    Trail(s, kGrassGreen, kTrack);
+    FramingTrees(s);
+}
+
+void FlowerFields(Scene& s) {
+    Sky(s);
+    s.depth = kDistant;
+    Mountains(s, 230, kBlueRock, true);
+    s.depth = kMiddle + 0.08;
+    const Points crest = Hills(s, 490, 80, 600, kGrassGreen);
+    s.Curve(crest).DownTo(kGround + 8).Inside([&] {
+        const Color blooms[] = {0xf8e078, 0x9888e8, 0xfff0f4, 0x68b0f0, 0xf8a0b8};
+        for (int row = -14; row <= 14; ++row) {
+            s.Polygon({{row * 40.0, 380},
+                       {row * 40.0 + 28, 380},
+                       {row * 170.0 + 120, kGround + 8},
+                       {row * 170.0, kGround + 8}});
+            s.Shade(blooms[(row + 15) % 5]);
+        }
+    });
+    Copses(s, crest, 60, s.accent);
+    s.PutProps(Layer::Far);
     Trail(s, kGrassGreen, kTrack);
     FramingTrees(s);
 }
@@ -108,7 +130,9 @@ void CountryRoad(Scene& s) {
 
 void Garden(Scene& s) {
     GreenHills(s);
-    s.Across(330, [&](double x) { Tree(s, {x, kGround}, s.Random(150, 220), s.accent); });
+    s.Across(330, [&](double x) {
+        if (s.IsClear(x, 40)) Tree(s, {x, kGround}, s.Random(150, 220), s.accent);
+    });
     s.depth = kNear;
     Shrubs(s, 110, 64, kLeafGreen);
     PicketFence(s, 54, 13, 0xfaf2e4);
@@ -158,6 +182,7 @@ void Alps(Scene& s) {
     s.depth = kMiddle + 0.08;
     PineWoods(s, Hills(s, 530, 110, 520, s.accent), 52, false);
     s.PutProps(Layer::Far);
+    Shrubs(s, 130, 40, kPineGreen);
     Trail(s, s.accent, 0xc8c0a8);
     FramingPines(s, false);
 }

@@ -11,16 +11,18 @@ constexpr Color kSteel = 0x8c98b0;
 
 /// Starts a room: lamps take over from the daylight, and things fade into the colour of the wall.
 void Wall(Scene& s) {
-    s.light.tint = Mix(s.light.tint, 0xfff4e8, 0.7);
+    s.light.tint = Mix(s.light.tint, 0xfffaf0, 0.8);
     s.haze = s.accent;
     s.depth = kNear;
     s.Band(0, kHeight).Flat(s.accent);
 }
 
 void Ambience(Scene& s) {
-    s.Band(0, 330).Fade(kInk, 0.24, kInk, 0);
-    s.Glow({0, 330}, 760, 380, kLamplight, 0.22);
-    for (const double x : {kLeft, kRight}) s.Glow({x, 250}, 480, 760, kInk, 0.4);
+    s.Deepen([&] {
+        s.Band(0, 330).Fade(kInk, 0.55, kInk, 0);
+        for (const double x : {kLeft, kRight}) s.Glow({x, 250}, 480, 760, kInk, 0.9);
+    });
+    s.Glow({0, 330}, 760, 380, 0xfff4d0, 0.24);
 }
 
 /// Calls `draw` at even steps, the same on both sides of the middle.
@@ -36,6 +38,12 @@ void Wainscot(Scene& s, double top, Color color) {
     });
     s.Band(top - 6, top + 4).Ink(Lighter(color, 0.2));
     s.Band(kGround - 16, kGround).Ink(Lighter(color, 0.2));
+}
+
+void Cornice(Scene& s) {
+    const Color plaster = Mix(kPaint, s.accent, 0.55);
+    Bays(32, [&](double x) { s.Disc(x, 34, 15); });
+    s.Band(0, 34).Flat(plaster, 0.7);
 }
 
 void Window(Scene& s, double x, double width, double top, double bottom, int panes) {
@@ -86,12 +94,12 @@ void CurtainedWindow(Scene& s, double x, Color cloth) {
     s.Path({{x - 142, 146}, {x + 142, 146}}).InkLine(kWood, 7);
 }
 
-/// Fills the wall with `draw`, wherever the level's own props leave room.
+/// Fills the wall with `draw`, wherever the level's own props do not hang on it.
 void InGaps(Scene& s, double halfWidth, const std::function<void(double x)>& draw) {
     for (double x = kLeft + halfWidth * 0.6; x < kRight; x += 16) {
-        if (!s.IsClear(x, halfWidth)) continue;
+        if (!s.IsClearOf(Layer::Wall, x, halfWidth)) continue;
         draw(x);
-        x += halfWidth * 3;
+        x += halfWidth * 3.4;
     }
 }
 
@@ -110,6 +118,17 @@ void Wallpaper(Scene& s) {
 
 void HangingLamps(Scene& s, double step, Color color) {
     Bays(step, [&](double x) { s.Put("pendant", {x, 130}, 1, color); });
+}
+
+void Books(Scene& s, double left, double right, double shelf) {
+    for (double x = left; x < right - 20;) {
+        const double width = s.Random(10, 20), height = s.Random(36, 56);
+        s.Box(x, shelf - height, width - 1, height, 2)
+            .Shade(s.AnyOf({0xb85860, 0x58a098, 0xd8c890, 0x8878b8}));
+        s.Box(x, shelf - height + 8, width - 1, 3).Flat(kPaint, 0.6);
+        x += width;
+    }
+    s.Box(left - 4, shelf, right - left + 8, 7).Flat(kWood);
 }
 
 void Pipe(Scene& s, const Points& run, double width, Color color) {
@@ -135,13 +154,16 @@ void Spotlight(Scene& s, double from, double to) {
 void Parlour(Scene& s) {
     Wallpaper(s);
     Wainscot(s, 446, Mix(kPaint, s.accent, 0.3));
-    InGaps(s, 130, [&](double x) { CurtainedWindow(s, x, Mix(s.accent, 0xb84860, 0.6)); });
+    Cornice(s);
+    InGaps(s, 150, [&](double x) { CurtainedWindow(s, x, Mix(s.accent, 0xb84860, 0.6)); });
     s.PutProps(Layer::Wall);
     Ambience(s);
     Planks(s, 0xc08c58);
-    const Color rug = Mix(s.accent, 0xa04858, 0.4);
-    s.Oval(0, 660, 560, 74).Ink(rug);
-    s.Oval(0, 659, 515, 62).Oval(0, 658, 400, 42).Line(kPaint, 4, 0.4);
+    const Color rug = Mix(s.accent, 0xe8c0b0, 0.4);
+    // No dark outline, or the rug would pass for a platform.
+    s.Oval(0, 660, 560, 74).Shade(rug);
+    s.Oval(0, 660, 560, 74).Line(Darker(rug, 0.3), 3);
+    s.Oval(0, 659, 515, 62).Oval(0, 658, 400, 42).Line(kPaint, 4, 0.5);
 }
 
 void PartyRoom(Scene& s) {
@@ -155,7 +177,7 @@ void Kitchen(Scene& s) {
     Bricks(s, 330, kGround, {40, 30}, Lighter(s.accent, 0.6));
     Window(s, 0, 280, 160, 380, 3);
     Bays(100, [&](double x) {
-        const Color wood = 0xe0b880;
+        const Color wood = 0xf8d898;
         for (const double top : {150.0, 452.0}) {
             if (top < 300 && std::abs(x) < 230) continue;
             const double height = top < 300 ? 130 : 100;
@@ -165,6 +187,7 @@ void Kitchen(Scene& s) {
         }
     });
     s.Band(438, 452).Ink(kPaint);
+    Cornice(s);
     s.PutProps(Layer::Wall);
     Ambience(s);
     Tiles(s, kPaint, Mix(s.accent, kPaint, 0.2), 76);
@@ -174,11 +197,27 @@ void Office(Scene& s) {
     Wall(s);
     Bays(150, [&](double x) { s.Box(x, 0, 2, kGround).Flat(kInk, 0.1); });
     Wainscot(s, 470, Darker(s.accent, 0.15));
-    Bays(600, [&](double x) { Window(s, x + 300, 340, 150, 400, 4); });
+    Bays(620, [&](double x) { Window(s, x + 310, 300, 150, 400, 4); });
     s.PutProps(Layer::Wall);
     Ambience(s);
-    HangingLamps(s, 600, 0x58a890);
+    HangingLamps(s, 620, 0x58a890);
     Tiles(s, Mix(kSteel, s.accent, 0.3), Mix(kSteel, s.accent, 0.45), 110);
+}
+
+void Library(Scene& s) {
+    Wall(s);
+    s.depth = kFar;
+    Bays(330, [&](double x) {
+        s.Arch(x - 140, 70, 280, 420).Ink(kWood);
+        s.Arch(x - 126, 84, 252, 400).Ink(Darker(kWood, 0.5));
+        for (double shelf = 250; shelf < 470; shelf += 70) Books(s, x - 122, x + 122, shelf);
+        Books(s, x - 90, x + 90, 180);
+    });
+    s.depth = kNear;
+    Wainscot(s, 470, Mix(kWood, s.accent, 0.35));
+    s.PutProps(Layer::Wall);
+    Ambience(s);
+    Tiles(s, kPaint, Mix(kWood, kPaint, 0.55), 96);
 }
 
 void Dojo(Scene& s) {
@@ -223,9 +262,9 @@ void Cellar(Scene& s) {
         });
     });
     Ambience(s);
-    Bays(440, [&](double x) { s.Put("torch", {x + 220, 350}, 1); });
+    Bays(440, [&](double x) { s.Put("torch", {x + 220, 270}, 1); });
     s.PutProps(Layer::Wall);
-    Cobbles(s, Lighter(s.accent, 0.1));
+    Cobbles(s, Mix(s.accent, 0xd8ccc0, 0.6));
 }
 
 void Factory(Scene& s) {
@@ -277,7 +316,7 @@ void Stage(Scene& s) {
     s.Scatter(70, 90, 500, [&](Point at) { s.Star(at, s.Random(4, 11), 5, 0.45).Shine(kLamplight, 0.35); });
     s.PutProps(Layer::Far);
     s.PutProps(Layer::Wall);
-    Planks(s, 0xb07848);
+    Planks(s, 0xcc9458);
     Spotlight(s, -380, -50);
     Spotlight(s, 380, 50);
     s.depth = kFront;
@@ -289,7 +328,7 @@ void Stage(Scene& s) {
         s.Oval(x, 10, 124, 78).Ink(0xf0c860);
         for (const double sag : {70.0, 50.0, 28.0}) s.Oval(x, 8, 120, sag).Shade(s.accent);
         s.Glow({x, 745}, 110, 70, kLamplight, 0.6);
-        s.Arch(x - 24, 742, 48, 40).Ink(0x484060);
+        s.Polygon({{x - 34, 746}, {x + 34, 746}, {x + 22, 772}, {x - 22, 772}}).Ink(0xc89848);
     });
 }
 

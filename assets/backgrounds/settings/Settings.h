@@ -8,6 +8,7 @@ namespace assets::backgrounds {
 
 // Country.cpp: the accent is the colour of the leaves or crops.
 void Meadow(Scene& s);
+void FlowerFields(Scene& s);
 void Farm(Scene& s);
 void CountryRoad(Scene& s);
 void Garden(Scene& s);
@@ -26,6 +27,8 @@ void Graveyard(Scene& s);
 
 // Coast.cpp: the accent is the colour of the water.
 void Beach(Scene& s);
+void RockyIsle(Scene& s);
+void Lagoon(Scene& s);
 void ResortBeach(Scene& s);
 void ColdShore(Scene& s);
 void Harbour(Scene& s);
@@ -59,6 +62,7 @@ void Parlour(Scene& s);
 void PartyRoom(Scene& s);
 void Kitchen(Scene& s);
 void Office(Scene& s);
+void Library(Scene& s);
 void Dojo(Scene& s);
 void Gym(Scene& s);
 void Cellar(Scene& s);

@@ -15,8 +15,8 @@ void DistantCity(Scene& s, double height) {
 
 void Downtown(Scene& s, double height) {
     DistantCity(s, height);
-    s.depth = kFar;
-    Skyline(s, kGround + 4, height * 0.7, s.accent);
+    s.depth = kMiddle + 0.06;
+    Skyline(s, kGround + 4, height * 0.62, s.accent);
     s.PutProps(Layer::Far);
 }
 
@@ -32,7 +32,7 @@ void StreetLamps(Scene& s) {
 }
 
 void Houses(Scene& s, double crookedness) {
-    const auto tinted = [&](Color wall) { return Mix(wall, s.accent, 0.4); };
+    const auto tinted = [&](Color wall) { return Mix(wall, s.accent, 0.2); };
     s.depth = kNear + 0.12;
     Terrace(s, 350, crookedness,
             {tinted(0xe08868), tinted(0xf0d8a0), tinted(0x78b0b8), tinted(0xc890b8), tinted(0x98b878)});
@@ -91,12 +91,12 @@ void Rooftop(Scene& s) {
     s.depth = kNear;
     Bricks(s, kGround - 42, kGround, {44, 20}, 0xb87060);
     s.Band(kGround - 52, kGround - 42).Ink(kPavement);
-    Tiles(s, 0x9c98ac, 0x9490a8, 130);
+    Tiles(s, 0xc4b8b8, 0xb8acb4, 130);
 }
 
 void Alley(Scene& s) {
     constexpr double kCorner = 250;
-    Downtown(s, 420);
+    Downtown(s, 340);
     s.depth = kMiddle;
     PicketFence(s, 120, 30, 0x9c7858);
     s.depth = kNear;
@@ -109,7 +109,7 @@ void Alley(Scene& s) {
         s.Band(0, kGround).Fade(kInk, 0.4, kInk, 0);
     });
     for (const double x : {-780.0, -600.0, -400.0, 400.0, 600.0, 780.0}) s.Put("sashwindow", {x, 270}, 1);
-    Cobbles(s, 0x9898b0);
+    Cobbles(s, 0xb8b8c8);
     StreetLamps(s);
 }
 
@@ -117,10 +117,12 @@ void Boulevard(Scene& s) {
     Sky(s);
     s.depth = kDistant;
     Hills(s, 450, 170, 420, 0x887098);
-    s.depth = kFar;
+    s.depth = kFar - 0.06;
     Skyline(s, kGround, 240, s.accent);
     s.PutProps(Layer::Far);
-    s.Across(210, [&](double x) { Palm(s, {x, kGround}, s.Random(140, 200), s.Random(-0.1, 0.1)); });
+    s.Across(210, [&](double x) {
+        if (s.IsClearOf(Layer::Far, x, 60)) Palm(s, {x, kGround}, s.Random(140, 200), s.Random(-0.1, 0.1));
+    });
     s.Across(80, [&](double x) { Bush(s, {x, kGround + 4}, s.Random(30, 46), kLeafGreen); });
     Road(s, kPavement);
     s.depth = kNear;
@@ -177,7 +179,7 @@ void Fairground(Scene& s) {
 
 void Racetrack(Scene& s) {
     DistantCity(s, 280);
-    s.depth = kMiddle + 0.08;
+    s.depth = kFar;
     Grandstand(s);
     s.depth = kNear;
     s.Band(kGround - 40, kGround).Ink(0xf0ece4);

@@ -59,7 +59,9 @@ void Canyon(Scene& s) {
     s.Across(230, [&](double x) { s.Put("cactus", {x, kGround}, s.Random(0.25, 0.45)); });
     Drifts(s, sand);
     s.depth = kNear;
-    s.Across(330, [&](double x) { Rock(s, {x, kStand - 4}, s.Random(18, 46), s.accent); });
+    s.Across(330, [&](double x) {
+        if (s.IsClear(x, 40)) Rock(s, {x, kStand - 4}, s.Random(18, 46), s.accent);
+    });
     for (const double x : {-800.0, -610.0, 640.0, 830.0}) s.Stand("cactus", {x, kStand}, s.Random(0.8, 1.3));
 }
 
@@ -79,7 +81,7 @@ void StonePillars(Scene& s) {
     Sky(s);
     for (const double depth : {0.8, 0.58, 0.36}) {
         s.depth = depth;
-        s.Across(120 / depth, [&](double x) { Pillar(s, x, s.Random(200, 400)); });
+        s.Across(150 / depth, [&](double x) { Pillar(s, x, s.Random(200, 400)); });
         Mist(s, 360, kGround + 10, 0.75);
     }
     s.PutProps(Layer::Far);
@@ -91,10 +93,10 @@ void Cave(Scene& s) {
     s.Glow({0, 380}, 900, 420, s.light.horizon, 0.9);
     for (const double depth : {kDistant, kFar - 0.04, kNear + 0.1}) {
         s.depth = depth;
-        Spikes(s, 130 * depth, 230, 150 - 70 * depth);
+        Spikes(s, 170 * depth - 10, 150 + 200 * depth, 190 - 90 * depth);
         Spikes(s, kGround + 10 - 70 * depth, -260 * depth - 50, 170 - 70 * depth);
     }
-    Craters(s, Lighter(s.accent, 0.2));
+    Craters(s, Lighter(s.accent, 0.3));
     s.depth = kNear;
     s.Across(250, [&](double x) {
         if (s.IsClear(x, 50)) Crystals(s, {x, kStand - 4}, s.Random(70, 170), s.AnyOf({0x78e8f0, 0xd898f8}));
@@ -121,7 +123,13 @@ void CloudTop(Scene& s) {
     s.PutProps(Layer::Far);
     s.depth = kNear + 0.1;
     CloudBank(s, 562, 260);
-    BareGround(s, s.accent);
+    s.depth = kFront;
+    s.Across(70, [&](double x) { s.Oval(x, kGround + 30, s.Random(50, 80), s.Random(28, 44)); });
+    s.Band(kGround + 30, kHeight + 8).Ink(s.accent);
+    s.Scatter(40, kGround + 40, 730, [&](Point at) {
+        s.Leaf(at, {at.x + 60, at.y}, 4, 20).Leaf({at.x + 48, at.y + 2}, {at.x + 90, at.y + 4}, 3, 14);
+        s.Flat(Mix(s.accent, s.light.zenith, 0.3), 0.7);
+    });
     s.depth = kNear;
     CloudBank(s, 790, 330);
 }

@@ -83,7 +83,7 @@ void Jungle(Scene& s) {
     s.Across(260, [&](double x) {
         s.Curve({{x, 0}, {x + s.Random(60, 180), s.Random(260, 440)}, {x + 330, 0}}).InkLine(s.accent, 4);
     });
-    Lawn(s, Mix(kGrassGreen, s.accent, 0.6));
+    Trail(s, Mix(kGrassGreen, s.accent, 0.6), 0xc0a878);
     NearTrunks(s, kBark);
     for (const double x : {-720.0, -520.0, 540.0, 730.0})
         Fern(s, {x, kStand + 4}, s.Random(130, 180), s.accent);
@@ -120,7 +120,7 @@ void TempleGarden(Scene& s) {
 
 void HauntedWood(Scene& s) {
     DeadLand(s, 190);
-    Trail(s, s.accent, 0x948494);
+    Trail(s, s.accent, 0xb8a8b0);
     GnarledTrees(s);
     Specks(s, 30, kLamplight);
 }
@@ -129,7 +129,7 @@ void Graveyard(Scene& s) {
     DeadLand(s, 620);
     s.depth = kNear + 0.08;
     Railing(s, 64, 0x342848);
-    Trail(s, s.accent, 0x9c8c90);
+    Trail(s, s.accent, 0xb8a8a8);
     s.depth = kNear;
     s.Across(210, [&](double x) {
         if (s.IsClear(x, 50)) s.Stand("graves", {x, kStand - 4}, s.Random(0.7, 1) * (s.Chance(0.5) ? 1 : -1));
