@@ -16,6 +16,33 @@ Picture::Picture(int width, int height) {
     cairo_surface_destroy(surface);
 }
 
+std::optional<Picture> Picture::LoadJpeg(const std::filesystem::path& path) {
+    const auto close = [](std::FILE* file) { std::fclose(file); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        std::fprintf(stderr, "Cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    jpeg_error_mgr errors{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&jpeg);
+    jpeg_stdio_src(&jpeg, file.get());
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&jpeg);
+    Picture picture(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
+    cairo_surface_t* surface = picture.Surface();
+    for (int y = 0; y < picture.Height(); ++y) {
+        JSAMPROW row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    cairo_surface_mark_dirty(surface);
+    return picture;
+}
+
 bool Picture::DrawSvg(std::string_view svg, double x, double y, double width, double height) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace assets {
@@ -12,6 +13,9 @@ namespace assets {
 class Picture {
 public:
     Picture(int width, int height);
+
+    /// Reads a file that `SaveJpeg` wrote, or prints why it could not. A damaged file ends the program.
+    static std::optional<Picture> LoadJpeg(const std::filesystem::path& path);
 
     int Width() const { return cairo_image_surface_get_width(Surface()); }
     int Height() const { return cairo_image_surface_get_height(Surface()); }

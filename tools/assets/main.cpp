@@ -4,10 +4,16 @@
 #include <map>
 
 #include "assets/audio/Audio.h"
+#include "assets/backgrounds/Backgrounds.h"
+#include "assets/screens/Screens.h"
+#include "assets/sprites/Sprites.h"
+#include "assets/thumbnails/Thumbnails.h"
 #include "tools/assets/Jobs.h"
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {
+        {"sprites", assets::MakeSprites},         {"screens", assets::MakeScreens},
+        {"backgrounds", assets::MakeBackgrounds}, {"thumbnails", assets::MakeThumbnails},
         {"audio", assets::audio::MakeAudio},
     };
 
