@@ -79,7 +79,7 @@ void Engine::step(float dt) {
 
 bool Engine::draw() {
     Scene* scene = director().getRunningScene();
-    return scene && director().isAnimating() && renderer().render(*scene, director().getWindowSize());
+    return scene && renderer().render(*scene, director().getWindowSize());
 }
 
 void Engine::enterBackground(Application& app) {

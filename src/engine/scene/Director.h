@@ -60,7 +60,7 @@ public:
     void pause() { paused = true; }
     void resume() { paused = false; }
     bool isPaused() const { return paused; }
-    /// Without animation there are no frames at all.
+    /// Without animation, nothing but drawing goes on.
     void stopAnimation() { animating = false; }
     void startAnimation() { animating = true; }
     bool isAnimating() const { return animating; }
