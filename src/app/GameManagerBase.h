@@ -21,6 +21,12 @@ class Sprite;
 class SpriteFrame;
 }  // namespace engine
 
+class b2Contact;
+class b2World;
+struct b2ContactImpulse;
+struct b2Manifold;
+
+class B2ContactListener;
 class CollisionBox;
 class CommonScene;
 class GameObject;
@@ -101,6 +107,22 @@ public:
     int GenGameObjectUniqueId() { return ++nextGameObjectId; }
 
     int nextGameObjectId = -1;
+
+    // ---- Physics: a world of rigid bodies, for a game that asks for one
+
+    /// Gravity is in metres per second squared. A second call changes nothing.
+    void CreateBox2DWorld(engine::Vec2 gravity);
+    /// Steps the world, if there is one.
+    void UpdateBox2DWorld(float timeStep, int velocityIterations, int positionIterations);
+
+    // For a game to override. They run within the step, while no body can be made or moved.
+    virtual void OnBox2DBeginContact(b2Contact* /*contact*/) {}
+    virtual void OnBox2DEndContact(b2Contact* /*contact*/) {}
+    virtual void OnBox2DPreSolve(b2Contact* /*contact*/, const b2Manifold* /*oldManifold*/) {}
+    virtual void OnBox2DPostSolve(b2Contact* /*contact*/, const b2ContactImpulse* /*impulse*/) {}
+
+    std::unique_ptr<B2ContactListener> box2DContactListener;
+    std::unique_ptr<b2World> box2DWorld;
 
     // ---- Audio. A name without a dot gets the default extension of its kind.
 

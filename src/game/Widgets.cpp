@@ -1,6 +1,7 @@
 #include "game/Widgets.h"
 
 #include "app/scenes/Layout.h"
+#include "objects/GameObject.h"
 
 using namespace engine;
 
@@ -25,8 +26,7 @@ Sprite* AddOverlay(Node* parent, int zOrder, uint8_t opacity) {
 }
 
 Size FrameSize(std::string_view frameName) {
-    const SpriteFrame* frame = spriteFrames().require(frameName);
-    return frame ? Size{frame->rect.width, frame->rect.height} : Size();
+    return {GameObject::GetSpriteFrameWidth(frameName), GameObject::GetSpriteFrameHeight(frameName)};
 }
 
 int ButtonTag(Ref* sender) {

@@ -47,6 +47,7 @@ void GameObject::update(float dt) {
     lastDeltaTime = CapFrameTime(dt);
     timeAlive += lastDeltaTime;
     if (DoTick() && (markedDead || !Tick(lastDeltaTime))) return MoveToTrash();
+    if (const PhysicsSprite* sprite = GetBaseSpriteAsPhysicsSprite()) FollowBody(*sprite);
     if (trashWhenLeftOfScreen && IsLeftOfScreen()) MoveToTrash();
 }
 

@@ -7,7 +7,9 @@
 
 #include "engine/scene/Sprite.h"
 
+class b2Body;
 class CollisionBox;
+class MyAnimate;
 
 /// As the priority of a `Setup`: do not schedule the per-frame update.
 inline constexpr int kNoUpdatePriority = INT_MIN + 1;
@@ -147,6 +149,43 @@ public:
     bool showCollisionBox = false;  ///< `Setup` attaches a debug overlay.
     CollisionBox* collisionBox = nullptr;
 
+    // ---- Physics (physics/Bodies.cpp). An object whose base sprite is a physics sprite follows its body.
+
+    /// A sprite with a body, for the caller to make the base sprite. Null when the picture is missing.
+    virtual engine::PhysicsSprite* CreatePhysicsSpriteWithFileName(const char* file);
+    virtual engine::PhysicsSprite* CreatePhysicsSpriteWithFrameName(const char* frameName);
+    /// Gives the sprite a dynamic body with the cached shapes of `name`, up to its first dot. The body's
+    /// user data is this object, and it stays in the hub's world. Without a world nothing happens.
+    void SetupPhysicsSprite(engine::PhysicsSprite* sprite, const char* name);
+    virtual engine::PhysicsSprite* GetBaseSpriteAsPhysicsSprite() const {
+        return baseSprite ? baseSprite->asPhysicsSprite() : nullptr;
+    }
+    virtual b2Body* GetB2Body() const;
+    /// These test the fixtures, as far as they lie within the outer radius of their sprite.
+    virtual bool IsPointInPhysicsSprite(engine::Vec2 point) const;
+    virtual bool IsPhysicsSpriteOverlap(const GameObject* other) const;
+    virtual bool IsPhysicsSpriteOverlap(const engine::PhysicsSprite* a, const engine::PhysicsSprite* b) const;
+
+    // ---- Sprite frames and animations (Frames.cpp)
+
+    /// In pixels; 0 for an unknown name.
+    static float GetSpriteFrameWidth(std::string_view frameName);
+    static float GetSpriteFrameHeight(std::string_view frameName);
+    bool IsFrameDisplayed(const std::string& frameName) const {
+        return IsFrameDisplayed(frameName, baseSprite);
+    }
+    bool IsFrameDisplayed(const std::string& frameName, const engine::Sprite* sprite) const;
+    bool IsFrameDisplayed(const engine::SpriteFrame* frame) const {
+        return IsFrameDisplayed(frame, baseSprite);
+    }
+    static bool IsFrameDisplayed(const engine::SpriteFrame* frame, const engine::Sprite* sprite);
+    /// The `MyAnimate` that the sprite's action with this tag is, or repeats. Null when there is none.
+    static MyAnimate* GetSpriteMyAnimate(const engine::Sprite* sprite, int actionTag);
+    static void SetSpriteAnimCurrentFrame(const engine::Sprite* sprite, int actionTag, int frame,
+                                          float elapsed);
+    /// -1 without such an action.
+    static int GetSpriteAnimCurrentFrame(const engine::Sprite* sprite, int actionTag);
+
 protected:
     engine::Vec2 position;
     engine::Vec2 oldPosition;
@@ -158,6 +197,7 @@ private:
     engine::Rect GetSpriteBox() const;
     void PlaceSpriteX(bool truncate);
     void PlaceSpriteY(bool truncate);
+    void FollowBody(const engine::PhysicsSprite& sprite);
     bool IsLeftOfScreen() const;
     bool DoShapesCollide(int slot, const GameObject& other, int otherSlot) const;
 

@@ -9,7 +9,16 @@ inline float RandomFraction() {
     return static_cast<float>(std::rand()) * 0x1p-31f;
 }
 
+inline float RandomBetween(float low, float high) {
+    return low + (high - low) * RandomFraction();
+}
+
 /// True `percent` times in a hundred.
 inline bool RandomChance(int percent) {
     return std::rand() % 100 < percent;
+}
+
+/// +1 or -1, the latter a shade more often.
+inline float RandomSign() {
+    return RandomChance(49) ? 1.0f : -1.0f;
 }

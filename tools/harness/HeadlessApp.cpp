@@ -8,6 +8,7 @@
 #include "game/PlayLayer.h"
 #include "game/menus/MainMenuLayer.h"
 #include "game/menus/SelectLevelMenuLayer.h"
+#include "objects/physics/B2ShapeCache.h"
 #include "services/SocialGamingManager.h"
 
 namespace harness {
@@ -55,7 +56,8 @@ void HeadlessApp::StartApp(const Options& options) {
 
 void HeadlessApp::EndApp() {
     app.reset();
-    DeleteSingletons<GameManager, SocialGamingManager, URLHelper, LocalizationManager, AppConfig>();
+    DeleteSingletons<GameManager, SocialGamingManager, URLHelper, LocalizationManager, B2ShapeCache,
+                     AppConfig>();
     StopEngine();
 }
 

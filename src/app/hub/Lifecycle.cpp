@@ -1,3 +1,5 @@
+#include <box2d/b2_world.h>
+
 #include <cstdio>
 
 #include "app/AppConfig.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/UserStore.h"
 #include "objects/TextMessage.h"
+#include "objects/physics/B2ContactListener.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/scenes/Layout.h"
 #include "app/scenes/MenuScene.h"
+#include "engine/scene/ClippingRectangleNode.h"
 #include "services/SocialGamingManager.h"
 
 using namespace engine;
@@ -79,7 +80,10 @@ bool MenuLayer::HandleTouchForChildren(Touch* touch, Node* node) {
     bool hit = false;
     // A copy, since a callback may change the children.
     for (Node* child : Children(node->getChildren())) {
-        if (IsTouchAllowedForChild(child) && Hub().IsPointInNode(touch->location, child, true, false)) {
+        if (dynamic_cast<ClippingRectangleNode*>(child)) {
+            hit = HandleTouchForChildren(touch, child);
+        } else if (IsTouchAllowedForChild(child) &&
+                   Hub().IsPointInNode(touch->location, child, true, false)) {
             MenuCallback(child);
             hit = true;
         }

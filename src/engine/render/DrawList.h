@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -46,11 +47,12 @@ struct DrawList {
         size_t firstQuad = 0;
         size_t quadCount = 0;
         std::function<void()> command;
+        std::optional<Rect> clip;  ///< Nothing is drawn outside it.
 
-        /// What a command draws is unknown, so it never equals anything.
+        /// What a command draws or an adopted texture holds is unknown, so neither equals anything.
         bool operator==(const Batch& other) const {
             return !command && !other.command && texture == other.texture && blend == other.blend &&
-                   quadCount == other.quadCount;
+                   quadCount == other.quadCount && clip == other.clip && !texture->isAdopted();
         }
     };
 

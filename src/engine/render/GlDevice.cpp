@@ -33,10 +33,10 @@ void setBlend(Blend blend) {
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void setVertices(const Vertex& first) {
-    glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+void setVertices(const Vertex& first, GLsizei stride = sizeof(Vertex)) {
+    glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride, &first.position);
+    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.color);
+    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, &first.texCoord);
     for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kColor, GlProgram::kTexCoord}) {
         glEnableVertexAttribArray(attribute);
     }
@@ -47,7 +47,7 @@ bool isOpaque(const DrawList::Batch& batch) {
 }
 
 bool startsWithBackdrop(const DrawList& list) {
-    if (list.batches.empty() || !isOpaque(list.batches.front())) return false;
+    if (list.batches.empty() || list.batches.front().clip || !isOpaque(list.batches.front())) return false;
     const Quad& quad = list.quads.front();
     const Vec2 low = quad.bottomLeft.position, high = quad.topRight.position;
     const bool upright = quad.topLeft.position == Vec2{low.x, high.y};
@@ -60,6 +60,7 @@ public:
     bool init() { return textureProgram.link() && colorProgram.link(); }
 
     void setOutput(Size surfaceSize, const Rect& pictureArea) override {
+        viewport = pictureArea;
         hasBars = pictureArea != Rect{0, 0, surfaceSize.width, surfaceSize.height};
         glViewport(static_cast<GLint>(pictureArea.x), static_cast<GLint>(pictureArea.y),
                    static_cast<GLsizei>(pictureArea.width), static_cast<GLsizei>(pictureArea.height));
@@ -89,11 +90,13 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
         }
         for (const DrawList::Batch& batch : list.batches) {
+            if (batch.clip) clipTo(*batch.clip, list.windowSize);
             if (batch.command) {
                 batch.command();
             } else {
                 drawQuads(batch, list.quads[batch.firstQuad]);
             }
+            if (batch.clip) glDisable(GL_SCISSOR_TEST);
         }
     }
 
@@ -101,13 +104,30 @@ public:
         if (corners.empty()) return;
         std::vector<Vertex> vertices;
         for (const Vec2 corner : corners) vertices.push_back({corner, 0, color, {}});
-        colorProgram.use(projection * transform);
-        setBlend(Blend::Straight);
-        setVertices(vertices.front());
+        prepareCustomDraw(colorProgram, transform, Blend::Straight, vertices.front(), sizeof(Vertex));
         glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(vertices.size()));
     }
 
+    void prepareCustomDraw(const GlProgram& program, const Mat4& transform, Blend blend, const Vertex& first,
+                           int stride) override {
+        program.use(projection * transform);
+        setBlend(blend);
+        setVertices(first, stride);
+    }
+
 private:
+    void clipTo(const Rect& area, Size windowSize) const {
+        const auto toPixel = [](float fraction, float start, float length) {
+            return static_cast<GLint>(std::lround(start + fraction * length));
+        };
+        const GLint left = toPixel(area.minX() / windowSize.width, viewport.x, viewport.width);
+        const GLint right = toPixel(area.maxX() / windowSize.width, viewport.x, viewport.width);
+        const GLint bottom = toPixel(area.minY() / windowSize.height, viewport.y, viewport.height);
+        const GLint top = toPixel(area.maxY() / windowSize.height, viewport.y, viewport.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, bottom, right - left, top - bottom);
+    }
+
     /// Sets all the state that it needs, since a custom command may have changed any of it.
     void drawQuads(const DrawList::Batch& batch, const Quad& first) {
         glActiveTexture(GL_TEXTURE0);
@@ -134,6 +154,7 @@ private:
     GlProgram colorProgram{GlProgram::kStandardVertexShader, kColorShader};
     std::vector<GLushort> indices;  ///< For the longest batch so far.
     Mat4 projection{1};
+    Rect viewport;
     bool hasBars = false;
 };
 

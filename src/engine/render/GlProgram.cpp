@@ -33,9 +33,9 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
     : name(glCreateProgram()) {
     compiled =
         attachShader(GL_VERTEX_SHADER, vertexSource) && attachShader(GL_FRAGMENT_SHADER, fragmentSource);
-    glBindAttribLocation(name, kPosition, "a_position");
-    glBindAttribLocation(name, kColor, "a_color");
-    glBindAttribLocation(name, kTexCoord, "a_texCoord");
+    bindAttribute(kPosition, "a_position");
+    bindAttribute(kColor, "a_color");
+    bindAttribute(kTexCoord, "a_texCoord");
 }
 
 GlProgram::~GlProgram() {
@@ -58,6 +58,10 @@ bool GlProgram::attachShader(unsigned type, const std::string& source) const {
     return ok;
 }
 
+void GlProgram::bindAttribute(unsigned location, const char* attribute) const {
+    glBindAttribLocation(name, location, attribute);
+}
+
 bool GlProgram::link() {
     if (!compiled) return false;
     glLinkProgram(name);
@@ -67,13 +71,17 @@ bool GlProgram::link() {
         logDriverMessage("A GL program does not link", name, glGetProgramInfoLog);
         return false;
     }
-    transformLocation = glGetUniformLocation(name, "u_transform");
+    transformLocation = getUniformLocation("u_transform");
     return true;
 }
 
 void GlProgram::use(const Mat4& transform) const {
     glUseProgram(name);
     glUniformMatrix4fv(transformLocation, 1, GL_FALSE, &transform[0].x);
+}
+
+int GlProgram::getUniformLocation(const char* uniform) const {
+    return glGetUniformLocation(name, uniform);
 }
 
 }  // namespace engine

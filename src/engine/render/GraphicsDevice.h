@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GlProgram;
+
 /// Turns draw lists into pixels.
 class GraphicsDevice {
 public:
@@ -24,6 +26,10 @@ public:
     virtual void draw(const DrawList& list) = 0;
     /// Fills a convex polygon with a colour that is not premultiplied. For custom commands.
     virtual void drawSolidPolygon(std::span<const Vec2> corners, Color4 color, const Mat4& transform) = 0;
+    /// Sets the program, the blend and the standard attributes for a custom command's own draw call.
+    /// The vertices lie `stride` bytes apart, and `transform` leads from their space to the window's.
+    virtual void prepareCustomDraw(const GlProgram& program, const Mat4& transform, Blend blend,
+                                   const Vertex& first, int stride) = 0;
 };
 
 /// A device on the current OpenGL ES 2 context, which must outlive it. Null, with a logged line, when

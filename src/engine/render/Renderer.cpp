@@ -18,12 +18,13 @@ Quad Quad::make(const Rect& box, const Rect& source, Size textureSize, Color4 co
 void Renderer::addQuad(Texture* texture, Blend blend, const Quad& quad, const Mat4& transform) {
     auto& batches = building.batches;
     const bool continuesBatch = !batches.empty() && batches.back().texture.get() == texture &&
-                                batches.back().blend == blend &&
+                                batches.back().blend == blend && batches.back().clip == clip &&
                                 batches.back().quadCount < DrawList::kMaxQuadsInBatch;
     DrawList::Batch& batch = continuesBatch ? batches.back() : batches.emplace_back();
     if (!continuesBatch) {
         batch.texture = texture;
         batch.blend = blend;
+        batch.clip = clip;
         batch.firstQuad = building.quads.size();
     }
     ++batch.quadCount;
@@ -36,7 +37,9 @@ void Renderer::addQuad(Texture* texture, Blend blend, const Quad& quad, const Ma
 }
 
 void Renderer::addCommand(std::function<void()> command) {
-    building.batches.emplace_back().command = std::move(command);
+    DrawList::Batch& batch = building.batches.emplace_back();
+    batch.command = std::move(command);
+    batch.clip = clip;
 }
 
 bool Renderer::render(Node& root, Size windowSize) {

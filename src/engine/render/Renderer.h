@@ -15,6 +15,9 @@ public:
     /// Queues code that draws for itself, at this place in the order. It runs with the GL context
     /// current, and not at all without a graphics device.
     void addCommand(std::function<void()> command);
+    /// Confines what is queued from now on to an area of the window, or to none.
+    void setClip(const std::optional<Rect>& area) { clip = area; }
+    const std::optional<Rect>& getClip() const { return clip; }
 
     /// Draws a tree. False when the picture is the last one over again and nothing was drawn.
     bool render(Node& root, Size windowSize);
@@ -27,6 +30,7 @@ public:
 private:
     DrawList building;
     DrawList shown;
+    std::optional<Rect> clip;
     bool shownIsLost = true;
 };
 

@@ -18,7 +18,18 @@ Texture::Texture(std::string fileName, const Image::Header& fileHeader)
 
 Texture::~Texture() {
     textures().living.erase(file);
-    if (name != 0) platform().graphics->deleteTexture(name);
+    deleteName();
+}
+
+void Texture::deleteName() const {
+    if (name != 0 && platform().graphics) platform().graphics->deleteTexture(name);
+}
+
+void Texture::adopt(unsigned glName, const Image::Header& description) {
+    if (glName != name) deleteName();
+    name = glName;
+    header = description;
+    loaded = true;
 }
 
 unsigned Texture::getName() {

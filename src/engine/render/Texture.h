@@ -22,11 +22,19 @@ public:
     bool isOpaque() const { return opaque; }
     /// The GL name. 0 without a graphics device, or when the file turns out to be damaged.
     unsigned getName();
+    /// The picture was made elsewhere, and may change there at any time.
+    bool isAdopted() const { return file.empty(); }
 
 protected:
+    Texture() = default;
     ~Texture() override;
 
+    /// Takes a GL texture over in place of the one held so far.
+    void adopt(unsigned glName, const Image::Header& description);
+
 private:
+    void deleteName() const;
+
     std::string file;
     Image::Header header;
     unsigned name = 0;

@@ -23,12 +23,16 @@ Node::~Node() {
 }
 
 Mat4 Node::getNodeToParentTransform() const {
-    const Vec2 xAxis = rotation == 0 ? Vec2{1, 0} : Vec2{1, 0}.rotated(-rotation * kRadiansPerDegree);
+    return getTransformAt(position, rotation);
+}
+
+Mat4 Node::getTransformAt(Vec2 place, float degrees) const {
+    const Vec2 xAxis = degrees == 0 ? Vec2{1, 0} : Vec2{1, 0}.rotated(-degrees * kRadiansPerDegree);
     const Vec2 right = xAxis * scale.x;
     const Vec2 up = Vec2{-xAxis.y, xAxis.x} * scale.y;
     const Vec2 origin =
-        position - right * (anchorPoint.x * contentSize.width) - up * (anchorPoint.y * contentSize.height);
-    return {{right.x, right.y, 0, 0}, {up.x, up.y, 0, 0}, {0, 0, 1, 0}, {origin.x, origin.y, 0, 1}};
+        place - right * (anchorPoint.x * contentSize.width) - up * (anchorPoint.y * contentSize.height);
+    return AffineTransform{right.x, right.y, up.x, up.y, origin.x, origin.y}.toMatrix();
 }
 
 Mat4 Node::getNodeToWorldTransform() const {

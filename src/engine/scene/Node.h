@@ -26,11 +26,11 @@ public:
     // Placement. The anchor point (0 to 1 across the content) lies at the position, in the parent's space,
     // and the node turns and scales around it. Rotation is in degrees, clockwise.
     virtual void setPosition(Vec2 value) { position = value; }
-    void setPositionX(float x) { setPosition({x, position.y}); }
-    void setPositionY(float y) { setPosition({position.x, y}); }
-    Vec2 getPosition() const { return position; }
-    void setRotation(float degrees) { rotation = degrees; }
-    float getRotation() const { return rotation; }
+    void setPositionX(float x) { setPosition({x, getPosition().y}); }
+    void setPositionY(float y) { setPosition({getPosition().x, y}); }
+    virtual Vec2 getPosition() const { return position; }
+    virtual void setRotation(float degrees) { rotation = degrees; }
+    virtual float getRotation() const { return rotation; }
     void setScale(float factor) { scale = {factor, factor}; }
     void setScaleX(float factor) { scale.x = factor; }
     void setScaleY(float factor) { scale.y = factor; }
@@ -42,7 +42,7 @@ public:
     Size getContentSize() const { return contentSize; }
     Size getScaledSize() const { return {contentSize.width * scale.x, contentSize.height * scale.y}; }
     /// The scaled content in the parent's space, without regard to rotation.
-    Rect getBox() const { return Rect::anchored(position, getScaledSize(), anchorPoint); }
+    Rect getBox() const { return Rect::anchored(getPosition(), getScaledSize(), anchorPoint); }
     virtual Mat4 getNodeToParentTransform() const;
     Mat4 getNodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 point) const;
@@ -112,6 +112,8 @@ public:
 
 protected:
     ~Node() override;
+    /// The transform that the node would have at this place and rotation.
+    Mat4 getTransformAt(Vec2 place, float degrees) const;
     void reserveChildren(size_t count) { children.reserve(count); }
 
 private:

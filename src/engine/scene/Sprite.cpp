@@ -61,11 +61,10 @@ Blend blendFor(const Texture& texture) {
     return texture.isPremultiplied() ? Blend::Premultiplied : Blend::Straight;
 }
 
-Color4 vertexColor(const Node& node, Blend blend) {
-    const Color3 color = node.getColor();
-    const unsigned factor = blend == Blend::Premultiplied ? node.getOpacity() : 255;
+Color4 vertexColor(Color3 color, uint8_t opacity, Blend blend) {
+    const unsigned factor = blend == Blend::Premultiplied ? opacity : 255;
     const auto scaled = [factor](uint8_t channel) { return static_cast<uint8_t>(channel * factor / 255); };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), node.getOpacity()};
+    return {scaled(color.r), scaled(color.g), scaled(color.b), opacity};
 }
 
 }  // namespace engine

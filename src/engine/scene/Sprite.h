@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class PhysicsSprite;
+
 /// A node that shows a rectangle of a texture, anchored at its centre.
 class Sprite : public Node {
 public:
@@ -44,6 +46,9 @@ public:
     Quad getQuad() const;
     void draw(Renderer& renderer, const Mat4& transform) override;
 
+    /// Null for any other kind of sprite. Unlike a dynamic cast, it is cheap enough for every frame.
+    virtual PhysicsSprite* asPhysicsSprite() { return nullptr; }
+
 private:
     void useTexture(Texture* value);
 
@@ -64,9 +69,26 @@ private:
     RefPtr<Texture> texture;  ///< Keeps the sheet loaded while the node has no children.
 };
 
+/// A sprite of any class that shows a picture file or a frame. Null when there is no such picture.
+template <class Kind = Sprite>
+Kind* tryCreateSprite(const std::string& file) {
+    Kind* sprite = create<Kind>();
+    sprite->setTexture(file);
+    return sprite->getTexture() ? sprite : nullptr;
+}
+template <class Kind = Sprite>
+Kind* tryCreateSprite(SpriteFrame* frame) {
+    Kind* sprite = create<Kind>();
+    sprite->setFrame(frame);
+    return sprite->getTexture() ? sprite : nullptr;
+}
+
 /// The blend that suits a texture's colours.
 Blend blendFor(const Texture& texture);
-/// A node's colour and opacity as the vertices of that blend need them.
-Color4 vertexColor(const Node& node, Blend blend);
+/// A colour and an opacity as the vertices of that blend need them.
+Color4 vertexColor(Color3 color, uint8_t opacity, Blend blend);
+inline Color4 vertexColor(const Node& node, Blend blend) {
+    return vertexColor(node.getColor(), node.getOpacity(), blend);
+}
 
 }  // namespace engine

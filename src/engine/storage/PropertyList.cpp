@@ -3,6 +3,7 @@
 #include <mbedtls/base64.h>
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -173,6 +174,14 @@ std::optional<double> Value::asDouble() const {
 
 std::optional<std::string> Value::asString() const {
     return copyIfHeld<std::string>(content);
+}
+
+std::vector<float> Value::asNumbers(float limit) const {
+    const auto fits = [limit](double number) { return std::abs(number) <= limit; };
+    if (const auto number = asDouble(); number && fits(*number)) return {static_cast<float>(*number)};
+    std::vector<float> numbers = parseBracedNumbers(asString().value_or(""));
+    if (!std::ranges::all_of(numbers, fits)) numbers.clear();
+    return numbers;
 }
 
 const ValueArray& Value::asArray() const {

@@ -24,6 +24,7 @@ public:
     explicit Value(Content value) : content(std::move(value)) {}
 
     const Content& getContent() const { return content; }
+    bool isEmpty() const { return std::holds_alternative<std::monostate>(content); }
     bool isMap() const { return std::holds_alternative<ValueMap>(content); }
 
     std::optional<bool> asBool() const;
@@ -32,6 +33,8 @@ public:
     /// A real or an integer.
     std::optional<double> asDouble() const;
     std::optional<std::string> asString() const;
+    /// The one number, or those of a text such as "{1,2}". Empty unless all of them lie within ±`limit`.
+    std::vector<float> asNumbers(float limit) const;
     const ValueArray& asArray() const;
     const ValueMap& asMap() const;
     /// The value under a key of this dictionary, or an empty value.
