@@ -22,7 +22,7 @@ std::vector<Level> FirstLevels() { return {
         RoundBall(W - 40 * d, kDrop, SizeMedium, DirectionLeft),
     }},
 
-    // The first wall: it parts two balls until they have been split small enough to pass under it.
+    // The first wall: a ball gets to the other side only when it is near the floor.
     {4, "I thought that I can have breakfast", 60, {ColorMagenta, kAny, BlockBlue}, 1, {
         RoundBall(150 * d, kDrop, SizeMedium, DirectionLeft),
         RoundBall(W - 150 * d, kDrop, SizeLarge, DirectionRight),
