@@ -15,7 +15,7 @@ namespace {
 constexpr int kSize = 224;
 
 /// Laid over the background, so that the small pieces stand out from it.
-constexpr const char* kVeil = "<rect width='100%' height='100%' fill='#101830' opacity='.25'/>";
+constexpr const char* kVeil = "<rect width='100%' height='100%' fill='#101830' opacity='.12'/>";
 /// The backgrounds are painted for a playfield of this width to their height.
 constexpr double kPlayfieldShape = 1.5;
 
