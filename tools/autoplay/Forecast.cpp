@@ -12,9 +12,9 @@ namespace autoplay {
 namespace {
 
 // What a player learns by watching. Lengths are before the actors' scale.
-constexpr Size kKunaiHead{10, 104};
+constexpr Size kKunaiHead{12, 104};
 constexpr float kKunaiSpeed = 320;
-constexpr Size kShurikenSize{30, 30};
+constexpr Size kShurikenSize{36, 36};
 constexpr float kShurikenSpeed = 640;
 constexpr float kSlowFactor = 0.4f;
 constexpr float kBlockBounceLossPerClass = 0.15f;
