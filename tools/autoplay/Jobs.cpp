@@ -80,6 +80,7 @@ Verdict Verify(Stage stage, const std::string& folder) {
 }
 
 int RunJobs(std::span<const Stage> stages, int parallel, const std::function<Verdict(Stage)>& job) {
+    std::fflush(stdout);  // Or each child would write out its copy of the buffer.
     std::map<pid_t, Stage> running;
     int won = 0;
     for (const Stage stage : stages) {
