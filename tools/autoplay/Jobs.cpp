@@ -11,6 +11,7 @@
 
 #include "autoplay/Search.h"
 #include "engine/core/Text.h"
+#include "game/PlayLayer.h"
 
 using namespace engine;
 
@@ -75,6 +76,7 @@ Verdict Verify(Stage stage, const std::string& folder) {
     if (!recording) return {false, file + " is damaged"};
 
     Attempt attempt(stage, recording->seed);
+    if (attempt.Layer().currentLevel != stage.level) return {false, "the menus lead to another level"};
     const std::string fault = Replay(*recording, attempt);
     return {fault.empty(), fault.empty() ? DescribeWin(attempt.TimeUsed(), recording->score) : fault};
 }
