@@ -64,13 +64,13 @@ std::vector<Level> BreakableLevels() { return {
         RoundBall(3 * W / 4, kDrop, SizeHuge, DirectionRight),
     }},
 
-    // Hail from two gutters, a crowd in the street below, and a bus shelter to wait under.
+    // Hail from two gutters, a crowd in the street below, and an awning that ends each miss early.
     {31, "back on the street again", 60, {ColorYellow, kAny, BlockGreen}, 1, {
         BothSides({Blocks(kLeftEdge, F + 4 * N, 7, 1),
                    Row(5, 1.5 * B, RoundBall(B / 2, On(F + 4 * N, SizeTiny), SizeTiny, DirectionLeft)
                                        .Rolling(RollUntilBounce)),
                    Stairs(4, 30 * d, 20 * d, RoundBall(30 * d, F + 50 * d, SizeTiny, DirectionLeft))}),
-        Blocks(W / 2 - 2 * B, F + 2 * N, 4, 1),
+        Blocks(W / 2 - 2 * B, F + 3 * N, 4, 1),
     }},
 
     // A mast with three sailors on its yard. The huge ball waits on the far side until the deck is clear.
@@ -114,9 +114,9 @@ std::vector<Level> BreakableLevels() { return {
 
     // Two platforms cross like scissors, and no bounce is where it was expected.
     {36, "everything's gone crazy", 110, {ColorBlack, kAny, BlockRed}, 1.1f, {
-        Blocks(W / 3 - 1.5 * B, F + 2 * N, 3, 1)
+        Blocks(W / 3 - 1.5 * B, F + 2.5 * N, 3, 1)
             .Moving({MoveHorizontal, TowardMax, 30 * d, 100 * d, W - 100 * d}),
-        Blocks(2 * W / 3 - 1.5 * B, F + 3.5 * N, 3, 1)
+        Blocks(2 * W / 3 - 1.5 * B, F + 4 * N, 3, 1)
             .Moving({MoveHorizontal, TowardMin, 30 * d, 100 * d, W - 100 * d}),
         BothSides(RoundBall(W / 8, kDrop, SizeLarge, DirectionLeft)),
     }},

@@ -43,21 +43,21 @@ std::vector<Level> FieldLevels() { return {
         RoundBall(21 * B, kLow + 6 * B, SizeMedium, DirectionNone).TurningOnBlock(60, DirectionLeft),
     }},
 
-    // An express lane carries the large balls from the right-hand track over to the left-hand one.
+    // An express lane shoots the large balls off their track and across the window, under a high roof.
     {59, "ninjas are swift!", 70, {ColorBlack, kAny, BlockRed}, 1.8f, {
         Field(9 * B, kLow + 6 * B, ForceLeft, 5),
-        BothSides(Blocks(kLeftEdge, kLow + 3 * B, 2, 1)),
-        Row(3, 2 * B, Blocks(2 * B, kLow + 3 * B, 2, 1).Breakable()),
-        Row(4, 2 * B, Blocks(W - 10 * B, kLow + 3 * B, 2, 1).Breakable()),
+        Row(4, 2 * B, Blocks(W - 8 * B, kLow + 3 * B, 2, 1).Breakable()),
+        Row(2, 8 * B, Blocks(kLeftEdge, kLow + 8 * B, 2, 1)),
+        Row(3, 2 * B, Blocks(2 * B, kLow + 8 * B, 2, 1).Breakable()),
         Row(2, -4 * B, RoundBall(W - 2 * B, kLow + 7 * B, SizeLarge, DirectionLeft)),
-        RoundBall(5 * B, kLow + 6 * B, SizeMedium, DirectionLeft),
-        RoundBall(3 * B, kLow + B, SizeSmall, DirectionLeft),
+        RoundBall(5 * B, kLow + 5 * B, SizeMedium, DirectionLeft),
+        RoundBall(3 * B, kLow + 3 * B, SizeSmall, DirectionLeft),
     }},
 
-    // A funnel: two fields gather the balls and the third shoots them down. Do not stand in the middle.
+    // A funnel: two fields gather the balls and the third shoots them down to either side of the middle.
     {60, "where are the developers?", 100, {ColorMagenta, kAny, BlockRed}, 0.9f, {
         Field(W - 10 * B, kLow + 6 * B, ForceLeft, 2),
-        Field(W / 2 - B / 2, kLow + 3 * B, ForceDown, 2),
+        Field(W / 2 - B / 2, kLow + 5 * B, ForceDown, 2),
         Field(8 * B, kLow + 6 * B, ForceRight, 2),
         BothSides(RoundBall(4 * B, kLow + 7 * B, SizeLarge, DirectionLeft)),
         RoundBall(6 * B, kLow + 3 * B, SizeMedium, DirectionLeft),

@@ -47,7 +47,7 @@ std::vector<Level> FirstLevels() { return {
                    RoundBall(3 * W / 8, F + 140 * d, SizeMedium, DirectionLeft)}),
     }},
 
-    // One job after the other: two balls in file, the second up when the first is down.
+    // One job after the other: two balls in file, and out of step.
     {8, "still too many to-dos on my list", 70, {ColorBlue, kAny, kAny}, 1, {
         RoundBall(80 * d, F + 50 * d, SizeLarge, DirectionLeft),
         RoundBall(150 * d, kDrop, SizeLarge, DirectionLeft),

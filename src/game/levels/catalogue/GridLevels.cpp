@@ -25,8 +25,8 @@ std::vector<Level> GridLevels() { return {
 
     // The star arrives by the stage lift. Two more wait on the lighting rig, right over the ninja.
     {44, "ninja under the spotlight", 115, {ColorYellow, kAny, BlockRed}, 1, {
-        Blocks(2 * B, kLow + 2 * B, 5, 1)
-            .Moving({MoveVertical, TowardMax, 30 * d, kLow + 2 * B, kLow + 5 * B}),
+        Blocks(2 * B, kLow + 3 * B, 5, 1)
+            .Moving({MoveVertical, TowardMax, 30 * d, kLow + 3 * B, kLow + 6 * B}),
         RoundBall(5 * B, kLow + 7 * B, SizeHuge, DirectionLeft),
         Row(5, B, Blocks(W / 2 - 2.5 * B, kLow + 4 * B).Breakable()),
         BothSides(RoundBall(11 * B, kLow + 7 * B, SizeMedium, DirectionNone)),
@@ -72,11 +72,11 @@ std::vector<Level> GridLevels() { return {
     // Two wings beat in turn, with a ball on each, and a huge one flies in from the side.
     {50, "great ninjas can fly", 100, {ColorMagenta, kAny, BlockRed}, 1, {
         Blocks(W / 3 - 2.5 * B, kLow + 5 * B, 5, 1)
-            .Moving({MoveVertical, TowardMin, 25 * d, kLow + 2 * B, kLow + 6 * B}),
-        Blocks(2 * W / 3 - 2.5 * B, kLow + 2 * B, 5, 1)
-            .Moving({MoveVertical, TowardMax, 25 * d, kLow + 2 * B, kLow + 6 * B}),
+            .Moving({MoveVertical, TowardMin, 25 * d, kLow + 3 * B, kLow + 6 * B}),
+        Blocks(2 * W / 3 - 2.5 * B, kLow + 3 * B, 5, 1)
+            .Moving({MoveVertical, TowardMax, 25 * d, kLow + 3 * B, kLow + 6 * B}),
         RoundBall(9 * B, kLow + 8 * B, SizeMedium, DirectionLeft),
-        RoundBall(W - 9 * B, kLow + 5 * B, SizeMedium, DirectionRight),
+        RoundBall(W - 9 * B, kLow + 6 * B, SizeMedium, DirectionRight),
         RoundBall(7 * W / 8, kLow + 7 * B, SizeHuge, DirectionRight),
     }},
 
@@ -90,7 +90,7 @@ std::vector<Level> GridLevels() { return {
     {52, "cooking something up secretly", 110, {ColorViolet, kAny, BlockBlue}, 1.4f, {
         BothSides(Row(3, 4 * B, {Row(2, B, Blocks(B, kLow + 3 * B).Breakable()),
                                  RoundBall(2 * B, kLow + 6 * B, SizeMedium, DirectionNone, SpeedSlow)})),
-        RoundBall(4 * B, kLow + 8 * B, SizeLarge, DirectionRight),
+        RoundBall(4 * B, kLow + 8 * B, SizeLarge, DirectionLeft),
     }},
 
     // A sum on the blackboard: ball plus ball minus ball. The remainders roll along the floor.
