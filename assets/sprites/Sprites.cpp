@@ -29,7 +29,9 @@ bool SaveSprites(const Artwork& artwork, const std::vector<Sprite>& sprites,
         if (!picture) return false;
         frames.push_back({sprite.name + ".psd", std::move(*picture)});
     }
-    return SaveSheet(frames, plist);
+    // The smallest balls are drawn from a mipmap in which one pixel stands for four.
+    constexpr int kBorder = 4;
+    return SaveSheet(frames, plist, kBorder);
 }
 
 bool SaveShield(const Artwork& artwork, const std::filesystem::path& path) {

@@ -29,6 +29,8 @@ bool PlayLayer::init() {
     hudLayer = GameObject::GetGameLayer(InGameUILayerTag);
 
     batchNode = create<SpriteBatchNode>("game.png", kBatchCapacity);
+    // The smallest balls are a sixth as wide as their picture.
+    if (Texture* sheet = batchNode->getTexture()) sheet->useMipmaps();
     addChild(batchNode, ZBatchNode);
     backgroundSprite = Sprite::create();
     backgroundSprite->setPosition(WindowCentre());

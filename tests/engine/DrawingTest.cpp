@@ -74,6 +74,17 @@ TEST_F(Drawing, TintOpacityAndAlphaBlendInZOrder) {
     EXPECT_THAT(PixelAt(*picture, {199, 99}), IsColor(0, 0, 255));
 }
 
+TEST_F(Drawing, WithMipmapsAShrunkPictureIsTheAverageOfItsPixels) {
+    // Every eighth column is white.
+    std::vector<Color4> stripes(320 * 320, {0, 0, 0, 255});
+    for (size_t i = 0; i < stripes.size(); i += 8) stripes[i] = kW;
+    WritePicture(folder.Path("stripes.png"), 320, stripes);
+    Sprite* sprite = Add("stripes.png", {50, 50});
+    sprite->setScale(0.1f);
+    sprite->getTexture()->useMipmaps();
+    EXPECT_THAT(PixelAt(*Screenshot(), {50, 50}), IsColor(32, 32, 32));
+}
+
 TEST_F(Drawing, RunsOfOneTextureShareADrawCallAndAStillPictureIsNotDrawnAgain) {
     Sprite* last = nullptr;
     for (const char* file : {"white.png", "white.png", "corners.png", "corners.png", "white.png"})

@@ -11,7 +11,6 @@ namespace assets {
 namespace {
 
 constexpr int kMaxSide = 2048;
-constexpr int kBorder = 1;
 
 std::vector<size_t> TallestFirst(const std::vector<Frame>& frames) {
     std::vector<size_t> order(frames.size());
@@ -20,12 +19,12 @@ std::vector<size_t> TallestFirst(const std::vector<Frame>& frames) {
     return order;
 }
 
-void DrawWithBorder(Picture& sheet, const Picture& picture, Packing::Place place) {
+void DrawWithBorder(Picture& sheet, const Picture& picture, Packing::Place place, int border) {
     cairo_t* cr = sheet.Context();
     cairo_set_source_surface(cr, picture.Surface(), place.x, place.y);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, place.x - kBorder, place.y - kBorder, picture.Width() + 2 * kBorder,
-                    picture.Height() + 2 * kBorder);
+    cairo_rectangle(cr, place.x - border, place.y - border, picture.Width() + 2 * border,
+                    picture.Height() + 2 * border);
     cairo_fill(cr);
 }
 
@@ -47,27 +46,27 @@ std::string PropertyList(const std::vector<Frame>& frames, const Packing& packin
 
 }  // namespace
 
-Packing Pack(const std::vector<Frame>& frames) {
+Packing Pack(const std::vector<Frame>& frames, int border) {
     std::vector<Packing::Place> places(frames.size());
     int x = 0, rowTop = 0, right = 0, bottom = 0;
     for (const size_t i : TallestFirst(frames)) {
-        const int width = frames[i].picture.Width() + 2 * kBorder;
+        const int width = frames[i].picture.Width() + 2 * border;
         if (x + width > kMaxSide) {
             x = 0;
             rowTop = bottom;
         }
-        places[i] = {x + kBorder, rowTop + kBorder};
+        places[i] = {x + border, rowTop + border};
         x += width;
         right = std::max(right, x);
-        bottom = std::max(bottom, rowTop + frames[i].picture.Height() + 2 * kBorder);
+        bottom = std::max(bottom, rowTop + frames[i].picture.Height() + 2 * border);
     }
     Picture sheet(right, bottom);
-    for (size_t i = 0; i < frames.size(); ++i) DrawWithBorder(sheet, frames[i].picture, places[i]);
+    for (size_t i = 0; i < frames.size(); ++i) DrawWithBorder(sheet, frames[i].picture, places[i], border);
     return {std::move(sheet), std::move(places)};
 }
 
-bool SaveSheet(const std::vector<Frame>& frames, const std::filesystem::path& plist) {
-    const Packing packing = Pack(frames);
+bool SaveSheet(const std::vector<Frame>& frames, const std::filesystem::path& plist, int border) {
+    const Packing packing = Pack(frames, border);
     if (std::max(packing.picture.Width(), packing.picture.Height()) > kMaxSide) {
         std::fprintf(stderr, "The frames of %s do not fit %d x %d pixels\n", plist.c_str(), kMaxSide,
                      kMaxSide);

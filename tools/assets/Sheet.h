@@ -16,8 +16,8 @@ struct Frame {
 
 /// Packs the frames, untrimmed and unrotated, into a PNG of at most 2048 x 2048. Writes the
 /// property list to `plist` and the PNG beside it under the same stem, or prints why it could not.
-/// Each frame's edge is repeated for one pixel around it, so filtering never reaches a neighbour.
-bool SaveSheet(const std::vector<Frame>& frames, const std::filesystem::path& plist);
+/// Each frame's edge is repeated for `border` pixels around it, so filtering never reaches a neighbour.
+bool SaveSheet(const std::vector<Frame>& frames, const std::filesystem::path& plist, int border = 1);
 
 /// Where each frame lies in a packed picture.
 struct Packing {
@@ -30,6 +30,6 @@ struct Packing {
 };
 
 /// The packing beneath `SaveSheet`, for other index formats. It grows downwards without limit.
-Packing Pack(const std::vector<Frame>& frames);
+Packing Pack(const std::vector<Frame>& frames, int border = 1);
 
 }  // namespace assets

@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/GlProgram.h"
@@ -17,7 +18,9 @@ constexpr const char* kTextureShader = R"(
     varying vec4 v_color;
     varying vec2 v_texCoord;
     uniform sampler2D u_texture;
-    void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+    // Chooses the smallest mipmap that is still sharp.
+    const float kBias = -0.5;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord, kBias) * v_color; })";
 
 constexpr const char* kColorShader = R"(
     precision mediump float;
@@ -25,6 +28,10 @@ constexpr const char* kColorShader = R"(
     void main() { gl_FragColor = v_color; })";
 
 constexpr GLushort kCornersOfTwoTriangles[] = {0, 1, 2, 2, 1, 3};
+
+bool hasMipmapsOfAnySize() {
+    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot");
+}
 
 void setBlend(Blend blend) {
     glEnable(GL_BLEND);
@@ -66,7 +73,7 @@ public:
                    static_cast<GLsizei>(pictureArea.width), static_cast<GLsizei>(pictureArea.height));
     }
 
-    unsigned createTexture(const Image& image) override {
+    unsigned createTexture(const Image& image, bool mipmaps) override {
         GLuint name = 0;
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
@@ -78,6 +85,10 @@ public:
         const GLint format = image.getFormat() == Image::Format::Rgb ? GL_RGB : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, format, image.getWidth(), image.getHeight(), 0, format,
                      GL_UNSIGNED_BYTE, image.getPixels().data());
+        if (mipmaps && hasMipmapsOfAnySize()) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        }
         return name;
     }
 

@@ -19,8 +19,8 @@ public:
     /// picture is scaled to. The rest is black.
     virtual void setOutput(Size surfaceSize, const Rect& pictureArea) = 0;
 
-    /// The new texture's GL name.
-    virtual unsigned createTexture(const Image& image) = 0;
+    /// The new texture's GL name. It gets no mipmaps where the driver cannot make them.
+    virtual unsigned createTexture(const Image& image, bool mipmaps) = 0;
     virtual void deleteTexture(unsigned name) = 0;
 
     virtual void draw(const DrawList& list) = 0;

@@ -37,7 +37,7 @@ unsigned Texture::getName() {
     loaded = true;
     const RefPtr<Image> image = Image::decode(files().read(file).value_or(""));
     if (image) {
-        name = platform().graphics->createTexture(*image);
+        name = platform().graphics->createTexture(*image, mipmaps);
         opaque = image->isOpaque();
     } else {
         files().reportBadFile(file, kDamaged);

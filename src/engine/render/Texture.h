@@ -20,6 +20,9 @@ public:
     bool isPremultiplied() const { return header.premultiplied; }
     /// Known once `getName` has been asked.
     bool isOpaque() const { return opaque; }
+    /// Keeps the picture smooth where it is drawn much smaller, for a third more memory.
+    /// It counts only before the texture is first drawn.
+    void useMipmaps() { mipmaps = true; }
     /// The GL name. 0 without a graphics device, or when the file turns out to be damaged.
     unsigned getName();
     /// The picture was made elsewhere, and may change there at any time.
@@ -40,6 +43,7 @@ private:
     unsigned name = 0;
     bool loaded = false;
     bool opaque = false;
+    bool mipmaps = false;
 };
 
 /// Shares textures by file name. A texture is freed as soon as nothing holds it any more.

@@ -65,6 +65,9 @@ public:
     /// `capacity` is the number of children to make room for; more are welcome.
     SpriteBatchNode(const std::string& textureFile, size_t capacity);
 
+    /// Null when the file is missing.
+    Texture* getTexture() const { return texture; }
+
 private:
     RefPtr<Texture> texture;  ///< Keeps the sheet loaded while the node has no children.
 };
