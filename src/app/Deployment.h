@@ -16,6 +16,9 @@ inline constexpr const char* kHomePage = "https://quillmarsh.example.com";
 inline constexpr const char* kTwitterPage = "https://messages.example.com/quillmarsh";
 inline constexpr const char* kFacebookPage = "https://social.example.com/quillmarsh";
 
+/// The scheme and host of the score server.
+inline constexpr const char* kScoreServer = "https://scores.quillmarsh.example.com";
+
 // The stores
 inline constexpr const char* kAmazonStore = "https://amazon-store.example.com";
 inline constexpr const char* kOperaStore = "https://opera-store.example.com";
