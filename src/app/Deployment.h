@@ -16,6 +16,9 @@ inline constexpr const char* kHomePage = "https://quillmarsh.example.com";
 inline constexpr const char* kTwitterPage = "https://messages.example.com/quillmarsh";
 inline constexpr const char* kFacebookPage = "https://social.example.com/quillmarsh";
 
+/// The social network's address for its users' pictures, up to the user id.
+inline constexpr const char* kSocialPictureBase = "https://graph.social.example.com/";
+
 // The stores
 inline constexpr const char* kAmazonStore = "https://amazon-store.example.com";
 inline constexpr const char* kOperaStore = "https://opera-store.example.com";
