@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "util/List.h"
 
 namespace engine {
+class Image;
 class MenuItem;
 class Node;
 class Sprite;
@@ -249,6 +252,62 @@ public:
     std::map<engine::RefPtr<engine::Sprite>, std::string> backgroundLoadedSprites;
     bool mapSpriteFramesEnabled = false;  ///< Game objects use the map in their frame tests.
     std::map<std::string, StdMapWrapper> mappedSpriteFrames;
+
+    // ---- Formatting: numbers and durations as text, whatever the locale. The buffer forms zero `length`
+    // bytes and write as much of the text as leaves a terminator.
+
+    /// "1.234.567"
+    static void FormatScoreText(unsigned long value, char* buffer, int length);
+    /// "1,234,567"
+    static void FormatScoreText2(unsigned long value, char* buffer, int length);
+    /// Cut to 31 characters.
+    static std::string FormatScoreText(unsigned long value, const std::string& separator);
+    /// "1,234.50", rounded to between 1 and 3 decimals. A negative amount is zero.
+    static void FormatMoneyText(double value, char* buffer, int length, int decimals);
+    /// "1.23M", with K, M, B or T. The decimals are cut, not rounded, and lose up to three trailing zeros.
+    static void FormatNumberTextWithPostfix(unsigned long value, char* buffer, int length, int decimals);
+    /// "1m 1s", or as a clock "1:01", "01:01" with padded minutes and "00:01:01" with the hour field too.
+    /// Up to a minute the clock is always padded, and the words are "5 seconds" or, short, "5s".
+    static void FormatTimeText(int milliseconds, char* buffer, int length, bool clock, bool paddedMinutes,
+                               bool hourField, bool shortSeconds);
+    /// "0 d, 1 h, 2 m, 3 s" or "0 days, 1 hours, 2 mins, 3 secs"
+    static void FormatTimeText2(double seconds, char* buffer, int length, bool longWords);
+    /// "1d 2h 4s", without the fields that are zero; so empty below a second.
+    static void FormatTimeText3(double seconds, char* buffer, int length);
+    /// "1h 5m", rounded up, and at least "1m".
+    static std::string FormatTimeTextHM(float seconds);
+    /// "1h 0m 5s"
+    static std::string FormatTimeTextHMS(float seconds);
+    /// The largest unit up to hours, rounded up by the next: "2h".
+    static std::string FormatTimeTextSingleDigit(float seconds);
+    /// The largest unit up to days, and the next unless it is zero: "1d 2h".
+    static std::string FormatTimeTextDoubleDigit(float seconds);
+
+    // ---- TextLines: files of "name=value" lines
+
+    /// False at the end of the file. A carriage return and a line feed each end a line.
+    static bool LoadStringLine(FILE* file, std::string& line);
+    /// Splits at the first "=", without trimming. Without one, nothing changes.
+    static void ExtractVarAndVal(std::string line, std::string& name, std::string& value);
+    /// The number in the last one, two or three characters, which is also returned.
+    static int ExtractVarIndex(const std::string& text, int& index);
+    static int ExtractVarIndex2Digit(const std::string& text, int& index);
+    static int ExtractVarIndex3Digit(const std::string& text, int& index);
+    /// "Level7", "Level07" and "Level007", cut to 63 characters.
+    static std::string MakeVarAppendIndex(const char* name, int index);
+    static std::string MakeVarAppendIndex2Digit(const char* name, int index);
+    static std::string MakeVarAppendIndex3Digit(const char* name, int index);
+
+    // ---- Resampling: bicubic resizing of pictures
+
+    /// The Catmull-Rom curve through four evenly spaced values, between the middle two.
+    static float CubicHermite(float before, float from, float to, float after, float t);
+    /// The bytes of the pixel nearest to (x, y) in a picture that is not empty.
+    static const uint8_t* GetPixelClamped(const engine::Image* image, int x, int y);
+    /// The colour at (u, v), each from 0 to 1, as 0xBBGGRR.
+    static int SampleBicubic(const engine::Image* image, float u, float v);
+    /// A new, opaque RGBA picture. Null unless the source is RGB and both sides are at least 1.
+    static engine::RefPtr<engine::Image> ResizeImage(const engine::Image* image, int width, int height);
 
     // ---- Shell: what the app's Java side knows or does. Without it, texts are empty and numbers 0.
 

@@ -104,8 +104,8 @@ const Value& UserStore::get(std::string_view key) const {
     return entry != values.end() ? entry->second : kNone;
 }
 
-void UserStore::set(std::string_view key, Value value) {
-    values.insert_or_assign(std::string(key), std::move(value));
+void UserStore::set(std::string_view key, const Value::Content& content) {
+    values.insert_or_assign(std::string(key), Value(content));
 }
 
 bool UserStore::getBool(std::string_view key, bool fallback) const {

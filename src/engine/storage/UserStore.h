@@ -20,11 +20,11 @@ public:
     double getDouble(std::string_view key, double fallback) const;
     std::string getString(std::string_view key, const std::string& fallback) const;
 
-    void setBool(std::string_view key, bool value) { set(key, Value(value)); }
-    void setInt(std::string_view key, int value) { set(key, Value(int64_t{value})); }
+    void setBool(std::string_view key, bool value) { set(key, value); }
+    void setInt(std::string_view key, int value) { set(key, int64_t{value}); }
     void setFloat(std::string_view key, float value) { setDouble(key, value); }
-    void setDouble(std::string_view key, double value) { set(key, Value(value)); }
-    void setString(std::string_view key, const std::string& value) { set(key, Value(value)); }
+    void setDouble(std::string_view key, double value) { set(key, value); }
+    void setString(std::string_view key, const std::string& value) { set(key, value); }
 
     /// Makes the writes permanent. At every moment the file is wholly the old one or wholly the new.
     /// On failure it logs one line and keeps the values for the next flush.
@@ -32,7 +32,7 @@ public:
 
 private:
     const Value& get(std::string_view key) const;
-    void set(std::string_view key, Value value);
+    void set(std::string_view key, const Value::Content& content);
     void moveFileAside();
 
     std::string path;
