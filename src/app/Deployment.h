@@ -19,6 +19,9 @@ inline constexpr const char* kFacebookPage = "https://social.example.com/quillma
 /// The scheme and host of the score server.
 inline constexpr const char* kScoreServer = "https://scores.quillmarsh.example.com";
 
+/// The social network's address for its users' pictures, up to the user id.
+inline constexpr const char* kSocialPictureBase = "https://graph.social.example.com/";
+
 // The stores
 inline constexpr const char* kAmazonStore = "https://amazon-store.example.com";
 inline constexpr const char* kOperaStore = "https://opera-store.example.com";

@@ -10,6 +10,7 @@
 #include "engine/plugins/Plugins.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "services/social/FacebookManager.h"
 
 using namespace engine;
 
@@ -94,6 +95,7 @@ bool GameApplication::onLaunch() {
     AppConfig& config = AppConfig::Get();
     ConfigureSwitches(config);
     ConfigureAdNetworks(config);
+    if (FacebookManager::Get().IsAvailable()) config.setEnableFacebook(true);
     if (GameManagerBase::IsRateAppByUserSupported()) config.setEnableRateAppByUser(true);
 
     Hub().PreInit();

@@ -368,7 +368,7 @@ public:
     virtual void OnAchievementsDismissed() {}
     virtual void OnGameCenterDismissed() {}
 
-    // ---- Facades: achievements, the store-review prompt and sharing
+    // ---- Facades: achievements, analytics, the store-review prompt and sharing
 
     /// Reports progress for a player who is signed in. With `unlockOnly`, nothing short of all of it.
     static void UpdateAchievement(const char* name, int steps, int totalSteps, bool unlockOnly);
@@ -378,6 +378,12 @@ public:
     /// A key that is too long for the buffer is cut.
     using AchievementKey = char[128];
     static void GetAchievementUserDefaultKeyName(const char* name, AchievementKey& buffer);
+
+    /// Both send an app event to the social network. A kind that is no `EAnalyticsEvent` sends none.
+    enum EAnalyticsEvent { AnalyticsPlayerLevel, AnalyticsEarnCurrency, AnalyticsSpendCurrency };
+    static void LogAnalyticsEvent(const std::string& name, const std::string& detail);
+    static void LogAnalyticsEvent(int kind, const std::string& first, const std::string& second,
+                                  const std::string& third);
 
     static bool IsRateAppByUserSupported() { return true; }
     static void RateAppByUserDidSignificantEvent();

@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuLayer.h"
 #include "game/menus/SelectLevelMenuLayer.h"
 #include "services/SocialGamingManager.h"
+#include "services/social/FacebookManager.h"
 
 namespace harness {
 namespace {
@@ -55,7 +56,8 @@ void HeadlessApp::StartApp(const Options& options) {
 
 void HeadlessApp::EndApp() {
     app.reset();
-    DeleteSingletons<GameManager, SocialGamingManager, URLHelper, LocalizationManager, AppConfig>();
+    DeleteSingletons<GameManager, FacebookManager, SocialGamingManager, URLHelper, LocalizationManager,
+                     AppConfig>();
     StopEngine();
 }
 

@@ -14,6 +14,7 @@ class Texture : public Ref {
 public:
     Texture(std::string fileName, const Image::Header& fileHeader);
 
+    const std::string& getFile() const { return file; }
     /// In pixels.
     Size getSize() const { return {static_cast<float>(header.width), static_cast<float>(header.height)}; }
     bool isPremultiplied() const { return header.premultiplied; }

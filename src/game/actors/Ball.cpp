@@ -16,9 +16,6 @@ constexpr float kPentagonSpin[] = {100, 150, 200, 250, 300};
 /// How much of its floor bounce a ball gets from a block.
 constexpr float kBlockBounceFactor[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.4f};
 
-constexpr const char* kColorNames[] = {"black",  "blue", "cyan",   "green", "magenta",
-                                       "orange", "red",  "violet", "white", "yellow"};
-
 constexpr int kBlocksPerSecondInField = 12;
 // In multiples of the ball's drift speed.
 constexpr float kFieldKick = 5;

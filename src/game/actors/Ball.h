@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/Kinds.h"
 #include "objects/GameObject.h"
 
 class ForceField;
@@ -8,34 +9,10 @@ class Laser;
 
 /// The target of every level. A round ball hops along the floor; a pentagon spins, flies straight and
 /// rebounds from the floor and the window's edges. Lengths are in pixels and speeds in pixels a second.
-class Ball : public GameObject {
+class Ball : public GameObject, public BallKinds {
 public:
-    enum ESize : int { SizeTiny, SizeSmall, SizeMedium, SizeLarge, SizeHuge };
-    enum ESpeed : int { SpeedSlowest, SpeedSlow, SpeedMedium, SpeedFast, SpeedFastest };
-    enum EColor {
-        ColorBlack,
-        ColorBlue,
-        ColorCyan,
-        ColorGreen,
-        ColorMagenta,
-        ColorOrange,
-        ColorRed,
-        ColorViolet,
-        ColorWhite,
-        ColorYellow,
-    };
-    /// `DirectionRandom` serves only as the target of a scheduled change.
-    enum EDirection { DirectionNone, DirectionLeft, DirectionRight, DirectionRandom };
     enum EShape { BallShapeRound, BallShapePentagon };
     enum EState { BallMoving, BallExploding, BallInForceField };
-    /// What `rolling` means.
-    enum ERollMode {
-        RollWhenTiny,     ///< The halves inherit it, and tiny ones no longer leave the ground.
-        RollUntilBounce,  ///< The ball rolls along a block until it has fallen and bounced.
-    };
-
-    /// By size, before the actors' scale.
-    static constexpr float kDesignRadius[] = {15, 29, 44, 62, 77};
 
     // Each gives 0 for a size or speed that does not exist.
     static float GetBallRadius(ESize size);

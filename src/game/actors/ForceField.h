@@ -1,16 +1,12 @@
 #pragma once
 
+#include "game/actors/Kinds.h"
 #include "game/actors/TiledObject.h"
 
 /// A strip of arrow tiles that carries the balls whose centres enter it. A switcher reverses now and then.
-class ForceField : public TiledObject {
+class ForceField : public TiledObject, public ForceFieldKinds {
 public:
     enum EForceFieldType { ForceFieldStandard, ForceFieldDirectionSwitcher };
-    enum EForceDirection { ForceRight, ForceLeft, ForceUp, ForceDown };
-
-    static bool IsHorizontal(EForceDirection direction) {
-        return direction == ForceRight || direction == ForceLeft;
-    }
 
     static ForceField* create() { return engine::create<ForceField>(); }
     bool init() override;

@@ -8,17 +8,13 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kColorNames[] = {"red",    "green",   "blue", "yellow", "orange",
-                                       "violet", "magenta", "cyan", "grey"};
-
-constexpr float kBlockSize = 42;
 constexpr float kShrinkPerSecond = 5;
 constexpr int kDropPercent = 19;
 
 }  // namespace
 
 float Obstacle::GetBlockSize() {
-    return kBlockSize * ActorScale();
+    return kDesignBlockSize * ActorScale();
 }
 
 bool Obstacle::init() {

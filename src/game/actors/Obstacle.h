@@ -1,24 +1,12 @@
 #pragma once
 
+#include "game/actors/Kinds.h"
 #include "game/actors/TiledObject.h"
 
 /// A wall or platform of square blocks. Balls rebound from it and weapons stop at it; a breakable one
 /// falls to them as a whole. It may move along one axis.
-class Obstacle : public TiledObject {
+class Obstacle : public TiledObject, public ObstacleKinds {
 public:
-    enum EColorType {
-        BlockRed,
-        BlockGreen,
-        BlockBlue,
-        BlockYellow,
-        BlockOrange,
-        BlockViolet,
-        BlockMagenta,
-        BlockCyan,
-        BlockGrey,
-    };
-    enum EMoveAxis { MoveNone, MoveVertical, MoveHorizontal };
-    enum EMoveDirection : int { TowardMin, TowardMax };
     enum EState { ObstacleStanding, ObstacleExploding };
 
     // The edge of a block, in pixels.
