@@ -51,7 +51,7 @@ LoopbackServer::LoopbackServer(Scheme scheme)
         return;
     }
     thread = std::thread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) std::this_thread::yield();
+    WaitUntil([this] { return server->is_running(); });
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -93,11 +93,17 @@ LoopbackServer::Answer LoopbackServer::RecordAndWait(Post post) {
     return given;
 }
 
-void RunUntil(harness::HeadlessEngine& game, const std::function<bool()>& done) {
+void WaitUntil(const std::function<bool()>& done) {
     const auto giveUp = std::chrono::steady_clock::now() + 60s;
     while (!done()) {
         ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "It never happened";
         std::this_thread::sleep_for(200us);
-        game.Step(0);
     }
+}
+
+void RunUntil(harness::HeadlessEngine& game, const std::function<bool()>& done) {
+    WaitUntil([&] {
+        game.Step(0);
+        return done();
+    });
 }

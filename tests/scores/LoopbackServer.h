@@ -60,5 +60,7 @@ private:
     bool stopped = false;
 };
 
-/// Runs frames that take no game time until `done` holds. Fails the test if it never does.
+/// Asks again and again until `done` holds. Fails the test if it never does.
+void WaitUntil(const std::function<bool()>& done);
+/// The same, with a frame that takes no game time before each asking.
 void RunUntil(harness::HeadlessEngine& game, const std::function<bool()>& done);
