@@ -56,4 +56,12 @@ inline constexpr Title kTitles[] = {
     {17, "cattailcannon", 20017},
 };
 
+/// Null for a number that no game has.
+constexpr const Title* FindTitle(int number) {
+    for (const Title& title : kTitles) {
+        if (title.number == number) return &title;
+    }
+    return nullptr;
+}
+
 }  // namespace deployment

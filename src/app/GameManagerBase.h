@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UserStoreValue.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Language.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@ class GameObject;
 class GameScene;
 class LoadingScene;
 class MenuScene;
+class QMHAdLayer;
 class TextMessage;
 
 enum ESceneId { SceneIdLoading, SceneIdMenu, SceneIdGame };
@@ -328,6 +330,27 @@ public:
     static int GetDaysBetweenDateTimes(const std::string& first, const std::string& second);
     static std::string FormatTimeToDate(double seconds);
 
+    // ---- UserStore: typed values in the cloud store or, without `cloud`, in the engine's store.
+    // There, a write of the value last read or written here is skipped, and no write is flushed.
+
+    void UserStoreSetBoolForKey(const char* key, bool value, bool cloud);
+    void UserStoreSetIntegerForKey(const char* key, int value, bool cloud);
+    void UserStoreSetFloatForKey(const char* key, float value, bool cloud);
+    void UserStoreSetDoubleForKey(const char* key, double value, bool cloud);
+    void UserStoreSetStringForKey(const char* key, const std::string& value, bool cloud);
+    bool UserStoreGetBoolForKey(const char* key, bool fallback, bool cloud);
+    int UserStoreGetIntegerForKey(const char* key, int fallback, bool cloud);
+    float UserStoreGetFloatForKey(const char* key, float fallback, bool cloud);
+    double UserStoreGetDoubleForKey(const char* key, double fallback, bool cloud);
+    std::string UserStoreGetStringForKey(const char* key, const std::string& fallback, bool cloud);
+    void ClearMappedUserStoreValues() { mappedUserStoreValues.clear(); }
+    void ClearUserStoreStats();
+
+    std::map<std::string, UserStoreValue> mappedUserStoreValues;
+    int userStoreUnchangedCount = 0;  ///< Writes that were skipped.
+    int userStoreChangedCount = 0;
+    int userStoreInsertedCount = 0;  ///< Writes of a key that was not in the map.
+
     // ---- Stores
 
     /// An `EAndroidPlatform`, from the package name. It stays unknown while the shell does not tell that.
@@ -357,7 +380,13 @@ public:
     virtual void OnVideoAdVideoCompleted(bool skipped);
     virtual void OnSocialShareDone(int result);
     virtual void OnFullscreenStateChanged(bool fullscreen);
+
+    /// Both do nothing unless the cross-promotion screen was switched on before `PreInit`.
+    virtual void ShowQMHAd(int zOrder);
+    virtual void HideQMHAd();
     virtual void OnCloseQMHAd();
+
+    engine::RefPtr<QMHAdLayer> qmhAdLayer;
 
     // For a game to override.
     virtual void OnAppStoreClosed(bool /*purchased*/) {}

@@ -5,6 +5,7 @@
 
 #include "assets/audio/Audio.h"
 #include "assets/backgrounds/Backgrounds.h"
+#include "assets/promotion/Promotion.h"
 #include "assets/screens/Screens.h"
 #include "assets/sprites/Sprites.h"
 #include "assets/thumbnails/Thumbnails.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, bool (*)(const assets::Folders&)> groups = {
         {"sprites", assets::MakeSprites},         {"screens", assets::MakeScreens},
         {"backgrounds", assets::MakeBackgrounds}, {"thumbnails", assets::MakeThumbnails},
-        {"audio", assets::audio::MakeAudio},
+        {"audio", assets::audio::MakeAudio},      {"promotion", assets::MakePromotion},
     };
 
     const auto group = argc == 4 ? groups.find(argv[1]) : groups.end();

@@ -8,7 +8,11 @@
 #include "game/PlayLayer.h"
 #include "game/menus/MainMenuLayer.h"
 #include "game/menus/SelectLevelMenuLayer.h"
+#include "services/CloudStoreManager.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/LocalPushNotificationManager.h"
 #include "services/SocialGamingManager.h"
+#include "services/ads/AdManager.h"
 #include "services/social/FacebookManager.h"
 
 namespace harness {
@@ -56,7 +60,8 @@ void HeadlessApp::StartApp(const Options& options) {
 
 void HeadlessApp::EndApp() {
     app.reset();
-    DeleteSingletons<GameManager, FacebookManager, SocialGamingManager, URLHelper, LocalizationManager,
+    DeleteSingletons<GameManager, AdManager, FacebookManager, CloudStoreManager, GameAnalyticsManager,
+                     LocalPushNotificationManager, SocialGamingManager, URLHelper, LocalizationManager,
                      AppConfig>();
     StopEngine();
 }

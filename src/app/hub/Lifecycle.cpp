@@ -9,6 +9,8 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/UserStore.h"
 #include "objects/TextMessage.h"
+#include "services/QMHAdLayer.h"
+#include "services/ads/AdManager.h"
 
 using namespace engine;
 
@@ -19,12 +21,17 @@ GameManagerBase::GameManagerBase() {
 GameManagerBase::~GameManagerBase() = default;
 
 void GameManagerBase::PreInit() {
-    AppConfig::Get();
+    if (AppConfig::Get().getEnableQMHAds()) qmhAdLayer = create<QMHAdLayer>();
 }
 
 bool GameManagerBase::Init() {
     LoadAudioSwitches();
     DetectContentScale();
+    const AppConfig& config = AppConfig::Get();
+    if (config.getEnableVideoAds() || config.getEnableInterstitialAds() || config.getEnableBannerAds() ||
+        config.getEnableTappxInterstitialAds()) {
+        AdManager::Get().Init();
+    }
     return true;
 }
 
