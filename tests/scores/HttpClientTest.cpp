@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "scores/LoopbackServer.h"
 #include "support/EngineTest.h"
+#include "support/loopback/LoopbackServer.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scores/LoopbackServer.h"
 #include "services/scores/MPServer.h"
 #include "support/AppTest.h"
+#include "support/loopback/LoopbackServer.h"
 
 /// A game's client, whose hooks write what happens to them into `events`.
 class RecordingClient : public MPServer {

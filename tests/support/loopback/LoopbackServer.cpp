@@ -1,7 +1,9 @@
-#include "scores/LoopbackServer.h"
+#include "support/loopback/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <csignal>
 
 using namespace std::chrono_literals;
 
@@ -24,6 +26,16 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+/// Making a server sets SIGPIPE to be ignored. A Java VM has a handler for it and wants that back.
+std::unique_ptr<httplib::Server> MakeServer(LoopbackServer::Scheme scheme) {
+    struct sigaction before = {};
+    sigaction(SIGPIPE, nullptr, &before);
+    auto server =
+        scheme == LoopbackServer::Http ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+    if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
+    return server;
+}
+
 void Write(const LoopbackServer::Answer& answer, httplib::Response& response) {
     response.status = answer.status;
     if (!answer.cut) return response.set_content(answer.body, "text/plain");
@@ -36,8 +48,7 @@ void Write(const LoopbackServer::Answer& answer, httplib::Response& response) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Scheme scheme)
-    : server(scheme == Http ? std::make_unique<httplib::Server>() : MakeSelfSignedServer()) {
+LoopbackServer::LoopbackServer(Scheme scheme) : server(MakeServer(scheme)) {
     setenv("no_proxy", kHost, true);
     server->set_keep_alive_max_count(1);  // An idle connection would hold up stopping.
     server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
