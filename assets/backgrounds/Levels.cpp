@@ -230,7 +230,7 @@ const std::vector<Backdrop> kBackdrops = {
      {Near("bins", -340, 1, 0x488070), Near("boxes", 350, 1), Near("cat", 130, 0.8, 0x403850)}},
     // "cooking something up secretly": violet, blue
     {52, Cellar, kTealNight, 0x789880,
-     {Near("cauldron", 0, 1.3), Near("potions", -420, 1.15), Near("potions", 440, -1.15),
+     {Near("cauldron", 0, 1.3), Near("potions", -420, 0.75), Near("potions", 440, -0.75),
       Near("cat", 220, 0.8, 0x403850), Near("barrels", 730, 0.8)}},
     // "everything can be solved by a ninja": orange, blue
     {53, Library, kSpring, 0x98c0b0,
@@ -255,7 +255,7 @@ const std::vector<Backdrop> kBackdrops = {
       Near("cat", 70, 0.55, 0xe0a060)}},
     // "nature is lovely, soul reviving": yellow, green
     {58, Lake, kCrisp, 0x389880,
-     {Far("waterfall", {300, 500}, 0.85, 0x389880), Near("deer", -300, 1.1), Aloft("birds", {-120, 200}, 1)}},
+     {Far("waterfall", {470, 500}, 0.85, 0x389880), Near("deer", -440, 1.1), Aloft("birds", {-120, 200}, 1)}},
     // "ninjas are swift!": black, red
     {59, BambooGrove, kMist, 0x88c060,
      {Far("torii", {0, 552}, 1.2, 0xc89058), Near("stonelantern", -330, 1), Near("stonelantern", 330, 1)}},

@@ -1,7 +1,7 @@
 #include "assets/promotion/Promotion.h"
 
+#include "app/Deployment.h"
 #include "assets/sprites/Sprites.h"
-#include "src/app/Deployment.h"
 #include "tools/assets/Pvr.h"
 
 namespace assets {

@@ -1,5 +1,6 @@
 #include "assets/sprites/Ninja.h"
 #include "assets/sprites/Sprite.h"
+#include "game/actors/Kinds.h"
 #include "tools/assets/Artwork.h"
 
 namespace assets {
@@ -8,11 +9,6 @@ namespace {
 constexpr int kBallSide = 192;
 constexpr int kBlockSide = 43;
 constexpr int kPowerUpSide = 56;
-
-constexpr const char* kBallColors[] = {"black",  "blue", "cyan",   "green", "magenta",
-                                       "orange", "red",  "violet", "white", "yellow"};
-constexpr const char* kBlockColors[] = {"red",    "green",   "blue", "yellow", "orange",
-                                        "violet", "magenta", "cyan", "grey"};
 
 /// Frames that are one drawing with the frame's name as its id.
 constexpr struct {
@@ -47,13 +43,13 @@ constexpr struct {
 std::vector<Sprite> GameSprites() {
     std::vector<Sprite> sprites = NinjaSprites();
     for (const auto& [name, width, height] : kDrawings) sprites.push_back({name, width, height, Use(name)});
-    for (const char* color : kBallColors) {
+    for (const char* color : BallKinds::kColorNames) {
         for (const char* shape : {"ball", "pentagon"}) {
             sprites.push_back({Markup("{}_{}", shape, color), kBallSide, kBallSide,
                                Markup("<use href='#{}' class='{}' x='50%' y='50%'/>", shape, color)});
         }
     }
-    for (const char* color : kBlockColors) {
+    for (const char* color : ObstacleKinds::kColorNames) {
         sprites.push_back({Markup("block_{}", color), kBlockSide, kBlockSide, Use("block", color)});
         sprites.push_back(
             {Markup("block_{}_d", color), kBlockSide, kBlockSide, Use("breakable-block", color)});

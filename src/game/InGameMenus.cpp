@@ -117,8 +117,8 @@ void PlayLayer::Resume() {
     GameManager::Get().ResumeMusic();
 }
 
+/// The menu stays until `OnHide`, later in this frame. Without it, the level would play on for that frame.
 void PlayLayer::QuitToMenu() {
-    HideMenu();
     const SocialGamingManager& service = SocialGamingManager::Get();
     if (service.IsAvailable())
         service.SubmitScore("Highscores", GameManager::Get().GetGameTotalScore(0), "points");

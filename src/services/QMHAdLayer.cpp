@@ -70,7 +70,7 @@ bool QMHAdLayer::init() {
 
 void QMHAdLayer::AddPicture() {
     const AppConfig& config = AppConfig::Get();
-    Vec2 centre = Vec2{WindowSize().width, WindowSize().height}.truncated() * 0.5f;
+    Vec2 centre = WindowCentre();
     if (config.getEnableBannerAds())
         centre.y += config.getBannerAdOnBottom() ? kBannerClearance : -kBannerClearance;
     picture = Sprite::create();

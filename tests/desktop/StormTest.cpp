@@ -104,7 +104,7 @@ private:
 
 TEST_F(Storm, FindsNoErrorAndTheCountOfLiveObjectsStopsGrowing) {
     // The pools keep what they made, and it takes some rounds until each has met its busiest moment.
-    constexpr int kMostRounds = 12;
+    constexpr int kMostRounds = 60;
     std::vector<int> counts;
     EXPECT_EQ(
         LogOf([&] {

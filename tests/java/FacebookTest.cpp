@@ -132,6 +132,7 @@ TEST_F(Facebook, PendingRequestsArriveOneByOneAndCanBeDeleted) {
     std::string deleted;
     FacebookGameRequestDetails foreign{"r2", "", "", ""};
     Client().GameRequestDeletePending(&foreign, {});
+    Client().GameRequestDeletePending(Client().GetPendingGameRequest(2), {});
     Client().GameRequestDeletePending(Client().GetPendingGameRequest(0),
                                       [&](bool ok, const std::string& id) { deleted = ok ? id : "failed"; });
     CallNative(kJavaFacebook, "nativeOnDeletePendingGameRequest", true, "r1");

@@ -3,6 +3,9 @@
 
 #pragma once
 
+/// How much of the height of the ninja's picture is the body that balls hit.
+inline constexpr float kNinjaBodyHeightShare = 0.73f;
+
 struct BallKinds {
     enum ESize : int { SizeTiny, SizeSmall, SizeMedium, SizeLarge, SizeHuge };
     enum ESpeed : int { SpeedSlowest, SpeedSlow, SpeedMedium, SpeedFast, SpeedFastest };

@@ -12,7 +12,7 @@ namespace {
 constexpr float kWalkSpeed = 213;
 constexpr float kBoostedWalkSpeed = 320;
 /// The part of the sprite that balls hit.
-constexpr Size kBodyShare{0.51f, 0.73f};
+constexpr Size kBodyShare{0.51f, kNinjaBodyHeightShare};
 constexpr Size kShieldShare{1.25f, 1.5f};
 
 constexpr float kShortPowerUp = 5;

@@ -181,6 +181,7 @@ void FacebookManager::GameRequestDeletePending(Text requestId, DeleteCallback ca
 }
 
 void FacebookManager::GameRequestDeletePending(FacebookGameRequestDetails* request, DeleteCallback callback) {
+    if (!request) return;
     const std::string requestId = request->requestId;
     std::erase_if(pendingRequests, [request](const auto& held) { return held.get() == request; });
     GameRequestDeletePending(requestId, std::move(callback));

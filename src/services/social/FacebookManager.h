@@ -81,7 +81,7 @@ public:
     /// Null for an index outside the list.
     FacebookGameRequestDetails* GetPendingGameRequest(int index) const;
     void GameRequestDeletePending(Text requestId, DeleteCallback callback);
-    /// Also deletes the record, if it is one of `pendingRequests`.
+    /// Also deletes the record, if it is one of `pendingRequests`. Null does nothing.
     void GameRequestDeletePending(FacebookGameRequestDetails* request, DeleteCallback callback);
 
     // ---- What this platform does not offer. These never call back.
