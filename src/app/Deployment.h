@@ -16,6 +16,12 @@ inline constexpr const char* kHomePage = "https://quillmarsh.example.com";
 inline constexpr const char* kTwitterPage = "https://messages.example.com/quillmarsh";
 inline constexpr const char* kFacebookPage = "https://social.example.com/quillmarsh";
 
+/// The scheme and host of the score server.
+inline constexpr const char* kScoreServer = "https://scores.quillmarsh.example.com";
+
+/// The social network's address for its users' pictures, up to the user id.
+inline constexpr const char* kSocialPictureBase = "https://graph.social.example.com/";
+
 // The stores
 inline constexpr const char* kAmazonStore = "https://amazon-store.example.com";
 inline constexpr const char* kOperaStore = "https://opera-store.example.com";
@@ -49,5 +55,13 @@ inline constexpr Title kTitles[] = {
     {15, "wispwander"},
     {17, "cattailcannon", 20017},
 };
+
+/// Null for a number that no game has.
+constexpr const Title* FindTitle(int number) {
+    for (const Title& title : kTitles) {
+        if (title.number == number) return &title;
+    }
+    return nullptr;
+}
 
 }  // namespace deployment

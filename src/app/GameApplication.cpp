@@ -10,6 +10,8 @@
 #include "engine/plugins/Plugins.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "services/ads/AdManager.h"
+#include "services/social/FacebookManager.h"
 
 using namespace engine;
 
@@ -48,6 +50,7 @@ void ConfigureSwitches(AppConfig& config) {
 void ConfigureAdNetworks(AppConfig& config) {
     if (Hub().GetAndroidPlatform() == AndroidPlatformAmazon) {
         config.setVideoAdProviders("Chartboost,AdColony");
+        AdManager::Get().videoSelectMode = AdManager::SelectFirstReady;
         config.setVungleAppID(deployment::kVungleAppId);
         config.setVungleDefaultPlacementID(deployment::kVungleDefaultPlacementId);
     } else {
@@ -55,6 +58,8 @@ void ConfigureAdNetworks(AppConfig& config) {
         config.setInterstitialAdProviders("AdMob,UnityAds");
         config.setBannerAdProviders("AdMob,UnityAds");
         config.setTappxAppID(deployment::kTappxAppId);
+        AdManager::Get().videoSelectMode = AdManager::SelectAtRandom;
+        AdManager::Get().interstitialSelectMode = AdManager::SelectFirstReady;
     }
 }
 
@@ -94,6 +99,7 @@ bool GameApplication::onLaunch() {
     AppConfig& config = AppConfig::Get();
     ConfigureSwitches(config);
     ConfigureAdNetworks(config);
+    if (FacebookManager::Get().IsAvailable()) config.setEnableFacebook(true);
     if (GameManagerBase::IsRateAppByUserSupported()) config.setEnableRateAppByUser(true);
 
     Hub().PreInit();

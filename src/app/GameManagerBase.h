@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UserStoreValue.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Language.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,7 @@ class GameObject;
 class GameScene;
 class LoadingScene;
 class MenuScene;
+class QMHAdLayer;
 class TextMessage;
 
 enum ESceneId { SceneIdLoading, SceneIdMenu, SceneIdGame };
@@ -350,6 +352,27 @@ public:
     static int GetDaysBetweenDateTimes(const std::string& first, const std::string& second);
     static std::string FormatTimeToDate(double seconds);
 
+    // ---- UserStore: typed values in the cloud store or, without `cloud`, in the engine's store.
+    // There, a write of the value last read or written here is skipped, and no write is flushed.
+
+    void UserStoreSetBoolForKey(const char* key, bool value, bool cloud);
+    void UserStoreSetIntegerForKey(const char* key, int value, bool cloud);
+    void UserStoreSetFloatForKey(const char* key, float value, bool cloud);
+    void UserStoreSetDoubleForKey(const char* key, double value, bool cloud);
+    void UserStoreSetStringForKey(const char* key, const std::string& value, bool cloud);
+    bool UserStoreGetBoolForKey(const char* key, bool fallback, bool cloud);
+    int UserStoreGetIntegerForKey(const char* key, int fallback, bool cloud);
+    float UserStoreGetFloatForKey(const char* key, float fallback, bool cloud);
+    double UserStoreGetDoubleForKey(const char* key, double fallback, bool cloud);
+    std::string UserStoreGetStringForKey(const char* key, const std::string& fallback, bool cloud);
+    void ClearMappedUserStoreValues() { mappedUserStoreValues.clear(); }
+    void ClearUserStoreStats();
+
+    std::map<std::string, UserStoreValue> mappedUserStoreValues;
+    int userStoreUnchangedCount = 0;  ///< Writes that were skipped.
+    int userStoreChangedCount = 0;
+    int userStoreInsertedCount = 0;  ///< Writes of a key that was not in the map.
+
     // ---- Stores
 
     /// An `EAndroidPlatform`, from the package name. It stays unknown while the shell does not tell that.
@@ -379,7 +402,13 @@ public:
     virtual void OnVideoAdVideoCompleted(bool skipped);
     virtual void OnSocialShareDone(int result);
     virtual void OnFullscreenStateChanged(bool fullscreen);
+
+    /// Both do nothing unless the cross-promotion screen was switched on before `PreInit`.
+    virtual void ShowQMHAd(int zOrder);
+    virtual void HideQMHAd();
     virtual void OnCloseQMHAd();
+
+    engine::RefPtr<QMHAdLayer> qmhAdLayer;
 
     // For a game to override.
     virtual void OnAppStoreClosed(bool /*purchased*/) {}
@@ -390,7 +419,7 @@ public:
     virtual void OnAchievementsDismissed() {}
     virtual void OnGameCenterDismissed() {}
 
-    // ---- Facades: achievements, the store-review prompt and sharing
+    // ---- Facades: achievements, analytics, the store-review prompt and sharing
 
     /// Reports progress for a player who is signed in. With `unlockOnly`, nothing short of all of it.
     static void UpdateAchievement(const char* name, int steps, int totalSteps, bool unlockOnly);
@@ -400,6 +429,12 @@ public:
     /// A key that is too long for the buffer is cut.
     using AchievementKey = char[128];
     static void GetAchievementUserDefaultKeyName(const char* name, AchievementKey& buffer);
+
+    /// Both send an app event to the social network. A kind that is no `EAnalyticsEvent` sends none.
+    enum EAnalyticsEvent { AnalyticsPlayerLevel, AnalyticsEarnCurrency, AnalyticsSpendCurrency };
+    static void LogAnalyticsEvent(const std::string& name, const std::string& detail);
+    static void LogAnalyticsEvent(int kind, const std::string& first, const std::string& second,
+                                  const std::string& third);
 
     static bool IsRateAppByUserSupported() { return true; }
     static void RateAppByUserDidSignificantEvent();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Text.h"
 #include "game/levels/LevelMaker.h"
+#include "services/ads/AdManager.h"
 
 using namespace engine;
 
@@ -68,6 +69,7 @@ void PlayLayer::OnHide() {
 
 void PlayLayer::update(float dt) {
     GameLayer::update(dt);
+    AdManager::Get().Update(dt);
     if (shownMenu != kNoMenu) return;
     if (StepPlayState(deltaTime)) RefreshHud(deltaTime);
 }

@@ -15,11 +15,7 @@ Label* AddLabel(Node* parent, int zOrder, std::string_view text, float scale, Ve
 }
 
 Sprite* AddOverlay(Node* parent, int zOrder, uint8_t opacity) {
-    Sprite* overlay = Sprite::create("empty_texture.png");
-    overlay->setTextureRect(Rect::anchored({}, WindowSize(), {}));
-    overlay->setAnchorPoint({0, 0});
-    overlay->setColor(kBlack);
-    overlay->setOpacity(opacity);
+    Sprite* overlay = CreateWindowShade(opacity);
     overlay->setVisible(false);
     parent->addChild(overlay, zOrder);
     return overlay;

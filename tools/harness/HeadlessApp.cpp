@@ -9,7 +9,12 @@
 #include "game/menus/MainMenuLayer.h"
 #include "game/menus/SelectLevelMenuLayer.h"
 #include "objects/physics/B2ShapeCache.h"
+#include "services/CloudStoreManager.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/LocalPushNotificationManager.h"
 #include "services/SocialGamingManager.h"
+#include "services/ads/AdManager.h"
+#include "services/social/FacebookManager.h"
 
 namespace harness {
 namespace {
@@ -56,8 +61,9 @@ void HeadlessApp::StartApp(const Options& options) {
 
 void HeadlessApp::EndApp() {
     app.reset();
-    DeleteSingletons<GameManager, SocialGamingManager, URLHelper, LocalizationManager, B2ShapeCache,
-                     AppConfig>();
+    DeleteSingletons<GameManager, AdManager, FacebookManager, CloudStoreManager, GameAnalyticsManager,
+                     LocalPushNotificationManager, SocialGamingManager, URLHelper, LocalizationManager,
+                     B2ShapeCache, AppConfig>();
     StopEngine();
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameManagerBase.h"
 #include "app/scenes/CommonScene.h"
 #include "engine/scene/Director.h"
+#include "services/QMHAdLayer.h"
 
 using engine::director;
 
@@ -70,6 +71,19 @@ void GameManagerBase::OnSocialShareDone(int result) {
 
 void GameManagerBase::OnFullscreenStateChanged(bool fullscreen) {
     TellBothScenes(&CommonScene::OnFullscreenStateChanged, fullscreen);
+}
+
+void GameManagerBase::ShowQMHAd(int zOrder) {
+    if (!qmhAdLayer) return;
+    if (CommonScene* scene = GetRunningScene()) scene->addChild(qmhAdLayer, zOrder);
+    qmhAdLayer->OnShow();
+}
+
+void GameManagerBase::HideQMHAd() {
+    if (!qmhAdLayer) return;
+    qmhAdLayer->removeFromParent();
+    qmhAdLayer->OnHide();
+    OnCloseQMHAd();
 }
 
 void GameManagerBase::OnCloseQMHAd() {

@@ -5,6 +5,7 @@
 #include "engine/plugins/Plugins.h"
 #include "engine/storage/UserStore.h"
 #include "services/SocialGamingManager.h"
+#include "services/social/FacebookManager.h"
 
 using namespace engine;
 
@@ -41,6 +42,21 @@ void GameManagerBase::SetAchievementAlreadyUnlocked(const char* name) {
     AchievementKey key;
     GetAchievementUserDefaultKeyName(name, key);
     userStore().setBool(key, true);
+}
+
+void GameManagerBase::LogAnalyticsEvent(const std::string& name, const std::string& detail) {
+    FacebookManager::Get().OnAppEvent(detail.empty() ? name : name + " - " + detail);
+}
+
+void GameManagerBase::LogAnalyticsEvent(int kind, const std::string& first, const std::string& second,
+                                        const std::string&) {
+    switch (kind) {
+        case AnalyticsPlayerLevel: return FacebookManager::Get().OnAppEvent("Player Level - " + first);
+        case AnalyticsEarnCurrency:
+            return FacebookManager::Get().OnAppEvent("Earn Virtual Currency -" + second);
+        case AnalyticsSpendCurrency:
+            return FacebookManager::Get().OnAppEvent("Spend Virtual Currency -" + second);
+    }
 }
 
 void GameManagerBase::RateAppByUserDidSignificantEvent() {

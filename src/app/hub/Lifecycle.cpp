@@ -12,6 +12,8 @@
 #include "engine/storage/UserStore.h"
 #include "objects/TextMessage.h"
 #include "objects/physics/B2ContactListener.h"
+#include "services/QMHAdLayer.h"
+#include "services/ads/AdManager.h"
 
 using namespace engine;
 
@@ -22,12 +24,17 @@ GameManagerBase::GameManagerBase() {
 GameManagerBase::~GameManagerBase() = default;
 
 void GameManagerBase::PreInit() {
-    AppConfig::Get();
+    if (AppConfig::Get().getEnableQMHAds()) qmhAdLayer = create<QMHAdLayer>();
 }
 
 bool GameManagerBase::Init() {
     LoadAudioSwitches();
     DetectContentScale();
+    const AppConfig& config = AppConfig::Get();
+    if (config.getEnableVideoAds() || config.getEnableInterstitialAds() || config.getEnableBannerAds() ||
+        config.getEnableTappxInterstitialAds()) {
+        AdManager::Get().Init();
+    }
     return true;
 }
 

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "app/Deployment.h"
 #include "app/GameManagerBase.h"
 #include "app/JavaUtilities.h"
@@ -42,8 +40,8 @@ int GameManagerBase::GetAndroidPlatform() {
 }
 
 bool GameManagerBase::OpenAppStore(int gameIndex, bool fullEdition) {
-    const auto* title = std::ranges::find(deployment::kTitles, gameIndex, &deployment::Title::number);
-    if (title == std::end(deployment::kTitles)) return false;
+    const deployment::Title* title = deployment::FindTitle(gameIndex);
+    if (!title) return false;
     const auto product = ProductId(*title, GetAndroidPlatform(), fullEdition);
     return product && URLHelper::Get().OpenAppStoreURL(product->c_str());
 }

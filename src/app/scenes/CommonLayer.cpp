@@ -1,8 +1,10 @@
 #include "app/scenes/CommonLayer.h"
 
+#include "app/AppConfig.h"
 #include "app/GameManagerBase.h"
 #include "app/LocalizationManager.h"
 #include "engine/scene/Director.h"
+#include "services/ads/AdManager.h"
 #include "util/Timing.h"
 
 using namespace engine;
@@ -35,6 +37,16 @@ void CommonLayer::update(float dt) {
 void CommonLayer::OnCloseQMHAd() {
     qmhAdShown = false;
     qmhAdClosed = true;
+}
+
+void CommonLayer::ShowQMHAd(int adZOrder) {
+    qmhAdShown = true;
+    Hub().ShowQMHAd(adZOrder);
+}
+
+float CommonLayer::GetHUDDeltaY() {
+    if (!AppConfig::Get().getEnableBannerAds() || !AdManager::Get().IsBannerAdDisplayed()) return 0;
+    return static_cast<float>(AdManager::Get().GetBannerAdHeight());
 }
 
 void CommonLayer::onTouchMoved(Touch* touch, Event*) {

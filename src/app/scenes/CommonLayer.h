@@ -37,6 +37,11 @@ public:
                                    engine::LanguageType /*newLanguage*/) {}
     virtual void OnCloseQMHAd();
 
+    /// Has the hub put the cross-promotion screen into the running scene.
+    virtual void ShowQMHAd(int adZOrder);
+    /// How far a HUD must move to clear the banner on show, in design units.
+    static float GetHUDDeltaY();
+
     // Input. Each kind arrives between its `register` and `OnHide`.
     /// Receives the node that was tapped, whose tag selects the action.
     virtual void MenuCallback(engine::Ref* /*sender*/) {}

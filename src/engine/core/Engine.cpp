@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,7 @@ struct Services {
     Scheduler scheduler;
     Input input;
     Director director;
+    HttpClient httpClient;
 };
 
 // Not a smart pointer: it must still lead to the remaining services while the later ones are destroyed.
@@ -53,6 +55,7 @@ Renderer& renderer() { return services->renderer; }
 Scheduler& scheduler() { return services->scheduler; }
 Input& input() { return services->input; }
 Director& director() { return services->director; }
+HttpClient& httpClient() { return services->httpClient; }
 // clang-format on
 
 Engine::Engine(Platform platform) {
@@ -71,6 +74,7 @@ void Engine::step(float dt) {
     // The first scene has none to wait for, so it gets this frame's update.
     if (!director().getRunningScene()) director().changeScene();
     input().deliverEvents();
+    httpClient().deliverResponses();
     if (!director().isPaused()) scheduler().update(dt);
     director().changeScene();
     director().countFrame(dt);

@@ -15,7 +15,7 @@ public:
     /// Writes out what the user store has not flushed.
     ~Engine();
 
-    /// The logic of one frame: input, actions, scheduled updates, scene change.
+    /// The logic of one frame: input, HTTP replies, actions, scheduled updates, scene change.
     void step(float dt);
     /// Draws the running scene. False when it looks as it did last time and nothing was drawn.
     bool draw();

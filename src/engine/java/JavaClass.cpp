@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// In the order of JavaValue's alternatives.
-constexpr const char* kTypeCodes[] = {"V", "Z", "I", "F", "D", "Ljava/lang/String;"};
+constexpr const char* kTypeCodes[] = {"V", "Z", "I", "F", "D", "Ljava/lang/String;", "Ljava/lang/String;"};
 static_assert(std::size(kTypeCodes) == std::variant_size_v<JavaValue>);
 
 /// Clears a pending exception and tells whether there was one.
@@ -32,6 +32,7 @@ struct Arguments {
     void operator()(const std::string& value) {
         values.push_back({.l = strings.emplace_back(toJavaString(env, value)).get()});
     }
+    void operator()(JavaNullString) { values.push_back({.l = nullptr}); }
 };
 
 /// Makes the kind of call that returns the type it is called with.
@@ -53,6 +54,7 @@ struct StaticCall {
         const auto text = ownLocalRef<jstring>(env, env->CallStaticObjectMethodA(owner, method, values));
         return env->ExceptionCheck() ? std::string() : fromJavaString(env, text.get());
     }
+    JavaValue operator()(JavaNullString) const { return {}; }  // No method returns this.
 };
 
 }  // namespace

@@ -7,8 +7,11 @@
 
 namespace engine {
 
+/// An argument of the type `String` that is null.
+struct JavaNullString {};
+
 /// An argument or result of a Java method; `std::monostate` stands for `void`.
-using JavaValue = std::variant<std::monostate, bool, int, float, double, std::string>;
+using JavaValue = std::variant<std::monostate, bool, int, float, double, std::string, JavaNullString>;
 
 /// A class of the app's Java shell, whose static methods are looked up anew at every call.
 class JavaClass {

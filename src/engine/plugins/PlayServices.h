@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/plugins/PluginWithListener.h"
 
 namespace engine {
 
@@ -14,15 +17,18 @@ public:
     virtual void onIncrementalAchievementUnlocked(const std::string& /*name*/) {}
     virtual void onIncrementalAchievementStep(const std::string& /*name*/, double /*step*/) {}
     virtual void onAchievementUnlocked(const std::string& /*name*/) {}
+
+    virtual void onSavedGameNames(const std::vector<std::string>& /*names*/) {}
+    virtual void onSavedGameNamesFailed() {}
+    /// The bytes last only for this call.
+    virtual void onSavedGame(const std::string& /*name*/, const void* /*bytes*/, size_t /*count*/) {}
+    virtual void onSavedGameFailed() {}
 };
 
 /// The platform's game service. This base is a platform that has none: nobody is signed in, and no
 /// request has a result.
-class PlayServices {
+class PlayServices : public PluginWithListener<PlayServicesListener> {
 public:
-    virtual ~PlayServices() = default;
-    virtual void init() {}
-
     virtual bool isSignedIn() { return false; }
     /// Shows the service's sign-in interface.
     virtual void signIn() {}
@@ -34,11 +40,10 @@ public:
     virtual void showAllLeaderboards() {}
     virtual void showAchievements() {}
 
-    void setListener(PlayServicesListener* value) { listener = value; }
-    PlayServicesListener* getListener() const { return listener; }
-
-private:
-    PlayServicesListener* listener = nullptr;
+    /// Saved games are named blobs in the player's cloud storage. Both requests answer through the listener.
+    virtual void requestSavedGameNames() {}
+    virtual void requestSavedGame(const std::string& /*name*/) {}
+    virtual void writeSavedGame(const std::string& /*name*/, const void* /*bytes*/, size_t /*count*/) {}
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/plugins/Ads.h"
 #include "engine/plugins/PlayServices.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
 struct Plugins {
     std::unique_ptr<StoreReview> storeReview = std::make_unique<StoreReview>();
     std::unique_ptr<PlayServices> playServices = std::make_unique<PlayServices>();
+    std::unique_ptr<AdMobPlugin> adMob = std::make_unique<AdMobPlugin>();
+    std::unique_ptr<UnityAdsPlugin> unityAds = std::make_unique<UnityAdsPlugin>();
     std::unique_ptr<MiscPlugin> misc = std::make_unique<MiscPlugin>();
 };
 

@@ -11,6 +11,13 @@ View::View(std::string windowTitle) : title(std::move(windowTitle)), windowSize(
 void View::setDesignResolutionFixedHeight(Size design) {
     const Size frame = platform().frameSize;
     windowSize = {std::round(frame.width * design.height / frame.height), design.height};
+    policy = Policy::FixedHeight;
+}
+
+void View::setDesignResolutionFixedWidth(Size design) {
+    const Size frame = platform().frameSize;
+    windowSize = {design.width, std::round(frame.height * design.width / frame.width)};
+    policy = Policy::FixedWidth;
 }
 
 Rect View::getViewport() const {

@@ -10,12 +10,18 @@ namespace engine {
 /// The app's view of the screen: how the frame's pixels map to design units.
 class View {
 public:
+    /// Without a policy, a design unit is a pixel.
+    enum class Policy { None, FixedHeight = 3, FixedWidth };
+
     explicit View(std::string windowTitle);
 
     const std::string& getTitle() const { return title; }
     /// The fixed-height policy: the window is as high as the design and as wide as the frame's shape
     /// makes it, to a whole unit.
     void setDesignResolutionFixedHeight(Size design);
+    /// The same with width and height exchanged.
+    void setDesignResolutionFixedWidth(Size design);
+    Policy getPolicy() const { return policy; }
 
     /// In design units.
     Size getWindowSize() const { return windowSize; }
@@ -27,6 +33,7 @@ public:
 private:
     std::string title;
     Size windowSize;
+    Policy policy = Policy::None;
 };
 
 /// Runs one scene at a time and keeps the settings of the frame loop.

@@ -4,6 +4,7 @@
 #include "app/scenes/Layout.h"
 #include "app/scenes/MenuScene.h"
 #include "game/Sounds.h"
+#include "services/ads/AdManager.h"
 
 using namespace engine;
 
@@ -11,6 +12,11 @@ void MenuScreen::OnShow() {
     MenuLayer::OnShow();
     scheduleUpdate();
     registerTouchEventListener();
+}
+
+void MenuScreen::update(float dt) {
+    MenuLayer::update(dt);
+    AdManager::Get().Update(dt);
 }
 
 bool MenuScreen::onTouchBegan(Touch* touch, Event* event) {

@@ -8,6 +8,7 @@
 class MenuScreen : public MenuLayer {
 public:
     void OnShow() override;
+    void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     /// Returns to the title screen.
     void OnBack() override;
