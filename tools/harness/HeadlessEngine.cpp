@@ -1,6 +1,8 @@
 #include "harness/HeadlessEngine.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -14,6 +16,21 @@ namespace harness {
 using engine::Vec2;
 using Phase = engine::Input::TouchPhase;
 
+namespace {
+
+/// The GL driver never frees some of its tables. Were it unloaded with the window, the leak checker would
+/// find nothing that points to them.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
+
 HeadlessEngine::HeadlessEngine() = default;
 
 HeadlessEngine::~HeadlessEngine() = default;
@@ -24,6 +41,7 @@ void HeadlessEngine::StartEngine(const Options& options) {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         window = engine::Window::open(options.frameSize, {});
         if (!window) std::exit(1);
+        KeepLibrariesLoaded();
     }
     engine::Platform platform;
     platform.target = options.target;
