@@ -197,7 +197,7 @@ void Ipol::Interpolate() {
         case KindHermite: return blendEach(&Segment::Hermite);
         case KindQuaternion: {
             const MyQuaternion q = segment.Slerp();
-            std::ranges::copy(std::initializer_list{q.x, q.y, q.z, q.w}, value);
+            std::ranges::copy(std::initializer_list<float>{q.x, q.y, q.z, q.w}, value);
         }
     }
 }

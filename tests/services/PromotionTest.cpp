@@ -1,5 +1,7 @@
 #include "app/AppConfig.h"
+#include "app/Deployment.h"
 #include "app/scenes/MenuScene.h"
+#include "engine/core/Text.h"
 #include "engine/storage/UserStore.h"
 #include "game/menus/MainMenuLayer.h"
 #include "services/QMHAdLayer.h"
@@ -15,6 +17,18 @@ constexpr int kAboveTheMenus = 10;
 
 class Promotion : public testing::Test, public harness::HeadlessApp {
 protected:
+    /// This game does not ship the screen's pictures, so plain ones stand in.
+    Promotion() {
+        const std::vector<Color4> square(40 * 40), card(400 * 300);
+        for (const char* file : {"ad_close.png", "googleplay.png", "amazonappstore.png", "samsungapps.png",
+                                 "operamobilestore.png", "qmhad_playnow.png"}) {
+            WritePicture(folder.Path(file), 40, square);
+        }
+        for (const deployment::Title& game : deployment::kTitles) {
+            WritePicture(folder.Path(format("ad_%s.pvr", game.word)), 400, card);
+        }
+    }
+
     void Launch(EAndroidPlatform store) {
         CreateApp();
         Hub().androidPlatform = store;

@@ -2,15 +2,15 @@
 
 #include "assets/audio/Audio.h"
 #include "assets/backgrounds/Backgrounds.h"
-#include "assets/promotion/Promotion.h"
 #include "assets/screens/Screens.h"
 #include "assets/sprites/Sprites.h"
 #include "tools/assets/Command.h"
 
 int main(int argc, char** argv) {
     const assets::Groups groups = {
-        {"sprites", assets::MakeSprites},     {"screens", assets::MakeScreens},
-        {"promotion", assets::MakePromotion}, {"backgrounds", assets::MakeBackgrounds},
+        {"sprites", assets::MakeSprites},
+        {"screens", assets::MakeScreens},
+        {"backgrounds", assets::MakeBackgrounds},
         {"audio", assets::audio::MakeAudio},
     };
     return assets::RunCommand(argc, argv, groups);

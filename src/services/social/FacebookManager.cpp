@@ -162,8 +162,8 @@ void FacebookManager::FetchPendingGameRequests(Callback callback) {
 
 void FacebookManager::NativeOnFetchPendingGameRequest(Text requestId, Text fourthText, Text secondText,
                                                       Text thirdText) {
-    pendingRequests.push_back(
-        std::make_unique<FacebookGameRequestDetails>(requestId, secondText, thirdText, fourthText));
+    pendingRequests.push_back(std::make_unique<FacebookGameRequestDetails>(
+        FacebookGameRequestDetails{requestId, secondText, thirdText, fourthText}));
 }
 
 void FacebookManager::NativeOnFetchPendingGameRequests(bool ok) {
