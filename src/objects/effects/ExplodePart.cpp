@@ -6,6 +6,11 @@
 
 using namespace engine;
 
+bool ExplodePart::init() {
+    className = "ExplodePart";
+    return GameObject::init();
+}
+
 void ExplodePart::SetBaseSpriteWithFileName(const std::string& file) {
     baseSprite = tryCreateSprite(file);
 }

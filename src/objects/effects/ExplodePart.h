@@ -9,6 +9,7 @@ class ParticleEffect;
 class ExplodePart : public GameObject {
 public:
     static ExplodePart* create() { return engine::create<ExplodePart>(); }
+    bool init() override;
 
     /// A picture that is missing leaves the part without a sprite.
     void SetBaseSpriteWithFileName(const std::string& file);

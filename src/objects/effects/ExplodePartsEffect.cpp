@@ -12,6 +12,11 @@ float RandomAround(float centre, float spread) {
 
 }  // namespace
 
+bool ExplodePartsEffect::init() {
+    className = "ExplodePartsEffect";
+    return GameObject::init();
+}
+
 ExplodePart* ExplodePartsEffect::CreateExplodePart(Vec2 offset) {
     ExplodePart* part = parts.emplace_back(ExplodePart::create());
     part->effect = this;

@@ -7,6 +7,8 @@
 /// launches them with new random values.
 class ExplodePartsEffect : public GameObject {
 public:
+    bool init() override;
+
     /// A part without a sprite, which starts at `offset` from the blast point.
     ExplodePart* CreateExplodePart(engine::Vec2 offset);
     /// With `custom` its sprite is a `MySprite`. A null name gives it none.

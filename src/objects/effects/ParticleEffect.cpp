@@ -7,6 +7,11 @@ ParticleSystemQuadWrapper* ParticleSystemQuadWrapper::create(const std::string& 
     return system->initWithFile(file) ? system : nullptr;
 }
 
+bool ParticleEffect::init() {
+    className = "ParticleEffect";
+    return GameObject::init();
+}
+
 void ParticleEffect::Setup(Node* parent, int effectId, const char* file, bool grouped, GameObject* followed,
                            Vec2 offset, int priority, int firstZOrder) {
     typeId = effectId;

@@ -17,6 +17,8 @@ public:
 /// stopped and lost its last particle. It keeps its systems from one use to the next.
 class ParticleEffect : public GameObject {
 public:
+    bool init() override;
+
     /// Adds the system of `file`, unless that is null, and puts the effect in play. Once it has been
     /// through this, every later set-up restarts its systems.
     virtual void Setup(engine::Node* parent, int effectId, const char* file, bool grouped,
