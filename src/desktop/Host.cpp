@@ -110,9 +110,15 @@ void Host::Handle(const SDL_Event& event) {
 
 void Host::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetInBackground(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetInBackground(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusLost = event.event == SDL_WINDOWEVENT_FOCUS_LOST;
+            SetInBackground(focusLost);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetInBackground(true); break;
+        // A window can go and come back without a word about its focus.
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: SetInBackground(focusLost); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
             window.fitPicture();

@@ -38,6 +38,7 @@ private:
     KeyFingers keyFingers;
     std::vector<std::pair<SDL_TouchID, SDL_FingerID>> fingers;  ///< A finger's place here gives its touch id.
     engine::Vec2 cursor;                                        ///< In frame pixels.
+    bool focusLost = false;
     bool inBackground = false;
     bool quitting = false;
 };

@@ -61,9 +61,9 @@ protected:
         host.Handle(event);
     }
 
-    void Focus(bool gained) {
+    void WindowEvent(SDL_WindowEventID kind) {
         SDL_Event event{SDL_WINDOWEVENT};
-        event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        event.window.event = kind;
         host.Handle(event);
     }
 
@@ -141,12 +141,25 @@ TEST_F(Desktop, LosingTheFocusPausesAndLetsGoOfTheKeys) {
     PlayLayer& layer = Play();
     Key(SDLK_RIGHT, true);
     Frames(1);
-    Focus(false);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_TRUE(Game().inBackground);
-    Focus(true);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     Type(SDLK_ESCAPE);
     Frames(2);
     EXPECT_FALSE(layer.IsGamePaused() || layer.rightControl.pressed);
+}
+
+TEST_F(Desktop, ARestoredWindowIsInTheForegroundUnlessItLostTheFocus) {
+    const struct {
+        SDL_WindowEventID event;
+        bool inBackground;
+    } steps[] = {{SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_RESTORED, false},
+                 {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_MINIMIZED, true},
+                 {SDL_WINDOWEVENT_RESTORED, true},   {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
+    for (const auto& step : steps) {
+        WindowEvent(step.event);
+        EXPECT_EQ(Game().inBackground, step.inBackground) << "step " << &step - steps;
+    }
 }
 
 }  // namespace

@@ -71,11 +71,12 @@ TEST_F(Store, EveryUnusableFileIsKeptUnderAnotherName) {
     for (const auto& [content, suffix] : cases) EXPECT_EQ(readFile(path + suffix), content);
 }
 
-TEST_F(Store, AFailedFlushSaysSoAndTheNextOneMakesUpForIt) {
+TEST_F(Store, AFailedFlushSaysSoOnceAndTheNextOneMakesUpForIt) {
     const std::string obstacle = folder.Write("saves", "a file where the folder belongs");
     UserStore store(obstacle + "/userdata.plist");
     store.setInt("level", 3);
     EXPECT_THAT(LogOf([&] { EXPECT_FALSE(store.flush()); }), HasSubstr("Cannot save"));
+    EXPECT_EQ(LogOf([&] { EXPECT_FALSE(store.flush()); }), "");
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(UserStore(obstacle + "/userdata.plist").getInt("level", 0), 3);

@@ -25,7 +25,6 @@ public:
 
     /// Where the lines stand within the label's width. Left at first.
     void setAlignment(TextAlignment value);
-    TextAlignment getAlignment() const { return alignment; }
     /// Lines wrap at spaces to stay within this width, before scaling; 0 is no limit.
     /// The label is as wide as its longest line.
     void setMaxLineWidth(float width);

@@ -37,7 +37,6 @@ public:
 
     /// Costs nothing when it is the image already.
     void setNormalImage(Node* image);
-    Node* getNormalImage() const { return normalImage; }
 
     void selected() override;
     void unselected() override;
@@ -59,7 +58,6 @@ public:
     Menu();
 
     void setEnabled(bool value) { enabled = value; }
-    bool isEnabled() const { return enabled; }
 
     void onExit() override;
     bool onTouchBegan(Touch* touch, Event* event);

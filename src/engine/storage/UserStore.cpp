@@ -136,9 +136,11 @@ bool UserStore::flush() {
     const std::error_code error =
         mayReplace ? replaceFile(path, xml) : make_error_code(std::errc::file_exists);
     if (error) {
-        log("Cannot save %s: %s", path.c_str(), error.message().c_str());
+        if (xml != refusedXml) log("Cannot save %s: %s", path.c_str(), error.message().c_str());
+        refusedXml = std::move(xml);
         return false;
     }
+    refusedXml.clear();
     savedXml = std::move(xml);
     return true;
 }

@@ -27,7 +27,7 @@ public:
     void setString(std::string_view key, const std::string& value) { set(key, value); }
 
     /// Makes the writes permanent. At every moment the file is wholly the old one or wholly the new.
-    /// On failure it logs one line and keeps the values for the next flush.
+    /// On failure it keeps the values for the next flush, and logs one line unless it has for these values.
     bool flush();
 
 private:
@@ -38,6 +38,7 @@ private:
     std::string path;
     ValueMap values;
     std::string savedXml;    ///< `values` as they were last read or written.
+    std::string refusedXml;  ///< What the last flush failed to write.
     bool mayReplace = true;  ///< False while an unusable file, which is never overwritten, is in the way.
 };
 
