@@ -6,6 +6,8 @@
 
 /// The cross-promotion screen: it covers the window and advertises one of our other games, each time the
 /// next of a shuffled order that survives restarts. The hub's `ShowQMHAd` and `HideQMHAd` drive it.
+/// A game that switches it on must ship its pictures: "ad_close.png", the store's badge and each title's
+/// card.
 class QMHAdLayer : public GameLayer {
 public:
     static constexpr int kNoGame = -1;

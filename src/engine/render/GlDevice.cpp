@@ -33,6 +33,11 @@ bool hasMipmapsOfAnySize() {
     return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot");
 }
 
+void setFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void setBlend(Blend blend) {
     glEnable(GL_BLEND);
     // The surface stays opaque, or a compositor would let the desktop shine through.
@@ -51,6 +56,14 @@ void setVertices(const Vertex& first, GLsizei stride = sizeof(Vertex)) {
 
 bool isOpaque(const DrawList::Batch& batch) {
     return batch.texture && batch.texture->getName() != 0 && batch.texture->isOpaque() && !batch.translucent;
+}
+
+/// Whether a quad shows a whole texture upright, with each texel on exactly one unit of the window.
+bool isTexelForUnit(const Quad& quad, Size textureSize) {
+    const Vec2 low = quad.bottomLeft.position;
+    const Quad whole = Quad::make(Rect::anchored(low.truncated(), textureSize, {}),
+                                  Rect::anchored({}, textureSize, {}), textureSize, quad.topLeft.color);
+    return quad == whole;
 }
 
 bool startsWithBackdrop(const DrawList& list) {
@@ -77,8 +90,7 @@ public:
         GLuint name = 0;
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        setFilter(GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -100,12 +112,13 @@ public:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        const bool isUnscaled = Size{viewport.width, viewport.height} == list.windowSize;
         for (const DrawList::Batch& batch : list.batches) {
             if (batch.clip) clipTo(*batch.clip, list.windowSize);
             if (batch.command) {
                 batch.command();
             } else {
-                drawQuads(batch, list.quads[batch.firstQuad]);
+                drawQuads(batch, list.quads[batch.firstQuad], isUnscaled);
             }
             if (batch.clip) glDisable(GL_SCISSOR_TEST);
         }
@@ -140,7 +153,7 @@ private:
     }
 
     /// Sets all the state that it needs, since a custom command may have changed any of it.
-    void drawQuads(const DrawList::Batch& batch, const Quad& first) {
+    void drawQuads(const DrawList::Batch& batch, const Quad& first, bool isUnscaled) {
         glActiveTexture(GL_TEXTURE0);
         const GLuint texture = batch.texture->getName();
         if (texture == 0) return;
@@ -157,8 +170,14 @@ private:
         for (size_t i = indices.size(); i < batch.quadCount * kPerQuad; ++i) {
             indices.push_back(i / kPerQuad * 4 + kCornersOfTwoTriangles[i % kPerQuad]);
         }
+        // Filtering a background that needs none would take a software renderer a sixth of its frame.
+        const bool unfiltered = isUnscaled && batch.quadCount == 1 && !batch.texture->usesMipmaps() &&
+                                !batch.texture->isAdopted() &&
+                                isTexelForUnit(first, batch.texture->getSize());
+        if (unfiltered) setFilter(GL_NEAREST);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kPerQuad), GL_UNSIGNED_SHORT,
                        indices.data());
+        if (unfiltered) setFilter(GL_LINEAR);
     }
 
     GlProgram textureProgram{GlProgram::kStandardVertexShader, kTextureShader};

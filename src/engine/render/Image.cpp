@@ -91,6 +91,8 @@ void premultiply(std::vector<uint8_t>& rgba) {
 }
 
 RefPtr<Image> decodeCompressed(std::string_view file, const Image::Header& header) {
+    // The PNG library would print a complaint of its own about a file that is cut short.
+    if (file.starts_with(kPngMagic) && file.rfind("IEND") == file.npos) return nullptr;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                     SDL_FreeSurface);

@@ -23,6 +23,7 @@ public:
     /// Keeps the picture smooth where it is drawn much smaller, for a third more memory.
     /// It counts only before the texture is first drawn.
     void useMipmaps() { mipmaps = true; }
+    bool usesMipmaps() const { return mipmaps; }
     /// The GL name. 0 without a graphics device, or when the file turns out to be damaged.
     unsigned getName();
     /// The picture was made elsewhere, and may change there at any time.

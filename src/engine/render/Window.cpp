@@ -14,6 +14,8 @@ bool startVideo() {
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
     if (!driverChosen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Without a driver, EGL reports a failure, where GLX would end the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
