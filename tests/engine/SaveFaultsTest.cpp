@@ -19,7 +19,8 @@ namespace {
 
 using engine::UserStore;
 
-enum Outcome { Flushed, Refused, Killed, NoSuchCall };
+/// The first two are exit codes, which must not be taken for that of a sanitizer.
+enum Outcome { Flushed = 10, Refused, Killed, NoSuchCall };
 constexpr int kKill = 0;
 
 /// Runs the child up to its next entry into or return from a system call. False when it has ended.
@@ -27,6 +28,12 @@ bool RunToNextStop(pid_t child, int& status) {
     ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
     waitpid(child, &status, 0);
     return WIFSTOPPED(status);
+}
+
+/// False for the calls that cannot fail, and for those of the allocator and the sanitizers.
+bool ConcernsFiles(unsigned long long call) {
+    return call != SYS_exit_group && call != SYS_getpid && call != SYS_brk && call != SYS_mmap &&
+           call != SYS_munmap && call != SYS_sigaltstack;
 }
 
 /// Flushes, but the system call with this index gives `error` instead of running, or is the child's end.
@@ -43,10 +50,7 @@ Outcome FlushWithFault(UserStore& store, int faultyCall, int error) {
     while (RunToNextStop(child, status)) {
         user_regs_struct registers{};
         ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-        const auto number = static_cast<long>(registers.orig_rax);
-        const bool concernsFiles = number != SYS_exit_group && number != SYS_brk && number != SYS_mmap &&
-                                   number != SYS_munmap && number != SYS_getpid;
-        const bool isFaulty = concernsFiles && call++ == faultyCall;
+        const bool isFaulty = ConcernsFiles(registers.orig_rax) && call++ == faultyCall;
         if (isFaulty && error == kKill) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
@@ -63,7 +67,9 @@ Outcome FlushWithFault(UserStore& store, int faultyCall, int error) {
         }
     }
     EXPECT_TRUE(WIFEXITED(status));
-    return call > faultyCall ? static_cast<Outcome>(WEXITSTATUS(status)) : NoSuchCall;
+    const int code = WEXITSTATUS(status);
+    EXPECT_TRUE(code == Flushed || code == Refused) << code;
+    return call > faultyCall ? static_cast<Outcome>(code) : NoSuchCall;
 }
 
 TEST(SaveFaults, WhatLoadsAfterAnyKillOrFailedSystemCallIsTheOldOrTheNew) {

@@ -17,6 +17,13 @@ constexpr int kBufferFrames = 1024;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
+/// The file is ours to close: the mixer would leave it open when it does not know the format.
+Chunk loadChunk(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                  SDL_RWclose);
+    return {file ? Mix_LoadWAV_RW(file.get(), false) : nullptr, Mix_FreeChunk};
+}
+
 /// A decoded sound on a mixer channel, which stays this voice's until the voice is destroyed.
 class ChannelVoice : public Voice {
 public:
@@ -92,8 +99,7 @@ private:
 
     Mix_Chunk* getChunk(const std::string& path) {
         auto entry = chunks.find(path);
-        if (entry == chunks.end())
-            entry = chunks.emplace(path, Chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
+        if (entry == chunks.end()) entry = chunks.emplace(path, loadChunk(path)).first;
         return entry->second.get();
     }
 
