@@ -205,14 +205,19 @@ MyQuaternion MyQuaternion::UnitInverse() const {
     return {w, -VectorPart()};
 }
 
+// Near a half turn the sine is small as well, but there the vector part must be scaled all the same, so
+// these two look at the angle itself.
+
 MyQuaternion MyQuaternion::Exp() const {
-    const float angle = VectorPart().Length(), sine = std::sin(angle);
-    return {std::cos(angle), std::abs(sine) < ms_fEpsilon ? VectorPart() : VectorPart() * (sine / angle)};
+    const float angle = VectorPart().Length();
+    return {std::cos(angle), angle < ms_fEpsilon ? VectorPart() : VectorPart() * (std::sin(angle) / angle)};
 }
 
 MyQuaternion MyQuaternion::Log() const {
-    const float angle = ClampedAcos(w), sine = std::sin(angle);
-    return {0, std::abs(sine) < ms_fEpsilon ? VectorPart() : VectorPart() * (angle / sine)};
+    // For a unit quaternion the length of the vector part is the sine of the angle. Taken from both parts,
+    // the angle stays exact close to (-1, 0, 0, 0), where w alone has rounded to -1.
+    const float sine = VectorPart().Length(), angle = std::atan2(sine, w);
+    return {0, angle < ms_fEpsilon || sine == 0 ? VectorPart() : VectorPart() * (angle / sine)};
 }
 
 // Interpolation

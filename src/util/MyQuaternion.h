@@ -71,8 +71,9 @@ public:
     /// That of `ZERO` is `ZERO`.
     MyQuaternion Inverse() const;
     MyQuaternion UnitInverse() const;
-    /// Ignores `w`.
+    /// Ignores `w`. The result has length 1.
     MyQuaternion Exp() const;
+    /// Of a unit quaternion: its angle times its axis, so that `Exp` gives it back. Has `w` 0.
     MyQuaternion Log() const;
 
     // Interpolation from p (t = 0) to q (t = 1)

@@ -57,6 +57,29 @@ TEST_F(Quaternions, ComeBackFromEveryOtherForm) {
     }
 }
 
+TEST_F(Quaternions, ExpAndLogUndoEachOtherUpToAndPastAHalfTurn) {
+    EXPECT_NEAR(MyQuaternion(0, 3.1415f, 0, 0).Exp().Norm(), 1, kClose);
+    for (int round = 0; round < kRounds; ++round) {
+        const Vector3 v = AnyVector() * 4;
+        ASSERT_NEAR(MyQuaternion(0, v.x, v.y, v.z).Exp().Norm(), 1, kClose);
+        const MyQuaternion q = AnyRotation();
+        ASSERT_LT(Gap(q.Log().Exp(), q), kClose);
+    }
+    // So close to (-1, 0, 0, 0) that w alone has rounded to -1.
+    for (const float sine : {1e-2f, 1e-4f, 1e-6f}) {
+        const MyQuaternion q(-std::sqrt(1 - sine * sine), 0.6f * sine, 0.8f * sine, 0);
+        EXPECT_LT(Gap(q.Log().Exp(), q), kClose) << sine;
+    }
+
+    // About one axis, the logarithms are half the angles. From the first key to the second it is all but a
+    // half turn, since the second has the opposite sign.
+    MyQuaternion a, b;
+    const MyQuaternion q1 = -Turn(kZ, 0.002f);
+    MyQuaternion::Intermediate(MyQuaternion::IDENTITY, q1, -Turn(kZ, 0.004f), a, b);
+    EXPECT_LT(Gap(a, q1 * Turn(kZ, -kHalfTurn / 2)), 1e-4);
+    EXPECT_LT(Gap(b, q1 * Turn(kZ, kHalfTurn / 2)), 1e-4);
+}
+
 TEST_F(Quaternions, DegenerateOnesHaveFallbacks) {
     EXPECT_EQ(MyQuaternion::ZERO.Inverse(), MyQuaternion::ZERO);
     EXPECT_EQ(MyQuaternion(MyQuaternion::ZERO).Normalize(), MyQuaternion::IDENTITY);
