@@ -47,6 +47,13 @@ TEST(Resampling, TheResultIsOpaqueAndRunsFromEdgeToEdge) {
     EXPECT_THAT(pixelAt(4, 2), ElementsAre(212, 106, 7, 255));
 }
 
+TEST(Resampling, TheFirstColumnAndRowSampleTheEdgePixels) {
+    const auto row = Picture(2, 1, {0, 0, 0, 255, 255, 255});
+    EXPECT_THAT(Hub::ResizeImage(row, 2, 2)->getPixels(),
+                ElementsAre(0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255));
+    EXPECT_EQ(Hub::SampleBicubic(Corners(), 0, 0), 0x070000);
+}
+
 TEST(Resampling, ASideOfOneSamplesTheMiddle) {
     EXPECT_THAT(Hub::ResizeImage(Corners(), 1, 1)->getPixels(), ElementsAre(100, 50, 7, 255));
 }

@@ -22,7 +22,8 @@ struct SamplePlace {
 SamplePlace PlaceSample(float position, int side) {
     // Two pixels beyond a border every neighbour is the border pixel, so going further changes nothing.
     const float place = std::fmin(std::fmax(position * side - 0.5f, -3.0f), side + 1.0f);
-    return {static_cast<int>(place), place - std::floor(place)};
+    const float pixel = std::floor(place);
+    return {static_cast<int>(pixel), place - pixel};
 }
 
 /// The first and the last pixel lie on the edges of the source; a single one lies in its middle.
