@@ -43,6 +43,25 @@ void SetText(pugi::xml_node element, const std::string& text) {
     if (!text.empty()) element.text().set(text.c_str());
 }
 
+/// Reading keeps white space that is all the text of an element, as a string may hold it. In the elements
+/// that hold others it is only layout, and would count as a value, so it goes. Walks without recursion,
+/// however deep the document.
+void DropLayout(pugi::xml_document& document) {
+    struct : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& node) override {
+            constexpr std::string_view kHolders[] = {"plist", "dict", "array"};
+            if (node.type() == pugi::node_pcdata && std::ranges::count(kHolders, node.parent().name()) > 0 &&
+                std::string_view(node.value()).find_first_not_of(" \t\r\n") == std::string_view::npos) {
+                layout.push_back(node);
+            }
+            return true;
+        }
+        std::vector<pugi::xml_node> layout;
+    } finder;
+    document.traverse(finder);
+    for (pugi::xml_node text : finder.layout) text.parent().remove_child(text);
+}
+
 /// Empty as soon as one text is malformed.
 template <class T>
 std::vector<T> ParseEach(const std::vector<std::string>& texts, bool parse(const std::string&, T&)) {
@@ -66,11 +85,13 @@ MyDictionary::MyDictionary() {
 bool MyDictionary::loadRootSubDictFromFile(const char* file) {
     dictStack = {pugi::xml_node()};
     const std::string xml = engine::readFile(engine::files().getFullPath(file)).value_or("");
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) {
         engine::log("%s", parsed.description());
         return false;
     }
+    DropLayout(document);
     dictStack = {document.child("plist").child("dict")};
     if (!current()) engine::log("Cannot load %s: it has no root dictionary", file);
     return !current().empty();

@@ -92,6 +92,29 @@ with open('out.plist', 'rb') as ours, open('theirs.plist', 'wb') as theirs:
     EXPECT_THAT(dict.getRectArrayForKey("rects"), ElementsAre(Rect(1, 2, 3, 4)));
 }
 
+TEST_F(Dictionary, TextsOfWhiteSpaceAloneAreKeptButLayoutIsNoValue) {
+    ASSERT_TRUE(RunPython(R"(
+import plistlib
+with open('theirs.plist', 'wb') as theirs:
+    plistlib.dump({'blank': ' \t ', 'list': ['  ', 'a'], 'none': {}}, theirs)
+)"));
+    ASSERT_TRUE(dict.loadRootSubDictFromFile("theirs.plist"));
+    EXPECT_EQ(dict.getStringForKey("blank"), " \t ");
+    EXPECT_THAT(dict.getStringArrayForKey("list"), ElementsAre("  ", "a"));
+    dict.setStringForKey("tab", "\t");
+    Saved();
+    ASSERT_TRUE(dict.loadRootSubDictFromFile("out.plist"));
+    EXPECT_EQ(dict.getStringForKey("tab"), "\t");
+    EXPECT_EQ(dict.getStringForKey("blank"), " \t ");
+    EXPECT_THAT(dict.getAllKeys(), ElementsAre("blank", "list", "none", "tab"));
+
+    LoadPairs("\n\t<key>dict</key>\n\t<dict>\n\t</dict> <key>list</key><array>\n</array>\n");
+    EXPECT_EQ(dict.getNumKeys(), 2);
+    EXPECT_THAT(dict.getStringArrayForKey("list"), IsEmpty());
+    ASSERT_TRUE(dict.stepIntoSubDictWithKey("dict"));
+    EXPECT_EQ(dict.getNumKeys(), 0);
+}
+
 TEST_F(Dictionary, AFailedLoadIsLoggedOnceAndLeavesNothingToSave) {
     for (const std::string xml : {"", "<plist><dict><key>a</key>", "<plist><array/></plist>", "<dict/>"}) {
         SCOPED_TRACE(xml);
