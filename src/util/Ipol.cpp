@@ -13,7 +13,13 @@ constexpr int kMaxDimension = 4;
 /// How far before its end a track is evaluated once the time has reached it.
 constexpr float kEndMargin = 0.0001f;
 
-/// From 0 up to `period`, for negative times too.
+/// How far a time lies past the start of its period, for negative times too. A time whose quotient rounds
+/// to a whole number is at a start, even where the remainder of a division would be just short of an end.
+float Repeat(float time, float period) {
+    return time - period * std::floor(time / period);
+}
+
+/// From 0 up to, but not including, `period`.
 float Wrap(float time, float period) {
     const float rest = std::fmod(time, period);
     return rest < 0 ? rest + period : rest;
@@ -160,7 +166,7 @@ void Ipol::ComputeElapsedTime(float elapsed, float start, float end) {
     time = elapsed + (end - start) * timeOffset;
     if (end <= 0) return;
     if (loopMode == LoopRepeat) {
-        time = Wrap(time, end);
+        time = Repeat(time, end);
     } else if (loopMode == LoopPingPong) {
         const float roundTrip = 2 * end, phase = Wrap(time, roundTrip);
         // A turning point belongs to the leg that arrives at it.

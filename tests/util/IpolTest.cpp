@@ -91,6 +91,12 @@ TEST(Ipol, LoopModesPlaceTheTime) {
     }
 }
 
+TEST(Ipol, RepeatPutsAMultipleOfTheLengthAtTheStartThoughFloatsCannotHoldIt) {
+    Ipol track = Track({{0, 10}, {1.1f, 20}}, Ipol::KindLinear, Ipol::LoopRepeat);
+    EXPECT_EQ(ValueAt(track, 5.5f), 10);
+    EXPECT_EQ(track.time, 0);
+}
+
 TEST(Ipol, ScaleAndOffsetMoveTheKeys) {
     Ipol track = Track({{0, 0}, {2, 40}});
     track.timeScale = 2;
