@@ -163,6 +163,19 @@ TEST_F(Menus, AFlingTurnsOnePageAndASlowDragSnapsToTheNearer) {
     EXPECT_THAT(NotesOf([&] { Tap({5, 5}); }), ElementsAre("10 page tapped 0"));
 }
 
+TEST_F(Menus, ASlowFrameCountsWhollyInTheTimingOfAFling) {
+    menu->EnableSwipePages(5, 1024, 0);
+    Press({950, 300});
+    Step(0.2f);
+    EXPECT_FLOAT_EQ(menu->dragTime, 0.2f);
+    EXPECT_FLOAT_EQ(menu->timeSinceLastMove, 0.2f);
+    Move({50, 300});
+    Step(0.05f);
+    Release({50, 300});
+    Step(0);
+    EXPECT_FLOAT_EQ(menu->flingSpeed, -(1024 + 900.0f / 1024 * 1000) * (1 - 0.05f / 0.25f));
+}
+
 TEST_F(Menus, ThePagesStopAtTheirEndsUnlessTheyLoop) {
     menu->EnableSwipePages(3, 900, 0);
     Drag(800, 1);

@@ -31,7 +31,7 @@ void MenuLayer::OnHide() {
 
 void MenuLayer::update(float dt) {
     CommonLayer::update(dt);
-    UpdatePages(deltaTime);
+    UpdatePages(dt);
     if (std::exchange(authenticatePlayerPending, false) && AppConfig::Get().getEnableSocialGaming() &&
         SocialGamingManager::Get().IsAvailable()) {
         SocialGamingManager::Get().AuthenticatePlayer();

@@ -107,7 +107,8 @@ private:
     void BeginSwipe(engine::Touch* touch);
     void DragPages(float distance);
     void EndSwipe(engine::Touch* touch, engine::Event* event);
-    void UpdatePages(float dt);
+    /// `frameTime` is the step that `update` was given, before the cap.
+    void UpdatePages(float frameTime);
     void Fling(float to, int page, float dt);
     void Snap(float to, int page);
     void MovePages(float to, int page);

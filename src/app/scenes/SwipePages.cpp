@@ -129,12 +129,15 @@ void MenuLayer::EndSwipe(Touch* touch, Event* event) {
     dragging = false;
 }
 
-void MenuLayer::UpdatePages(float dt) {
+void MenuLayer::UpdatePages(float frameTime) {
     if (swipeTouch) {
-        dragTime += dt;
-        timeSinceLastMove += dt;
+        // The finger's timing is the clock's, however long a frame took.
+        dragTime += frameTime;
+        timeSinceLastMove += frameTime;
         return;
     }
+    // The pages move by the capped step, like everything else on the screen.
+    const float dt = deltaTime;
     if (pageCount < 1) return;
 
     const float x = PagesX();
