@@ -6,6 +6,17 @@
 
 using namespace engine;
 
+namespace {
+
+/// Counts a jitter's timer down. A jitter runs only while both of its intervals are above 0.
+bool RunsOut(float& timer, float intervalMin, float intervalMax, float dt) {
+    if (intervalMin <= 0 || intervalMax <= 0) return false;
+    timer -= dt;
+    return timer <= 0;
+}
+
+}  // namespace
+
 void TextButton::Setup(Node* parent, int labelZOrder, int priority, float x, float y, float width,
                        float height) {
     Setup(parent, labelZOrder, priority, x, y, width, height, "font.fnt");
@@ -21,8 +32,10 @@ void TextButton::Setup(Node* parent, int labelZOrder, int priority, float x, flo
     SetTextAlign(AlignCenter);
     parent->addChild(label, labelZOrder);
     if (priority != kNoUpdatePriority) scheduleUpdate(priority);
-    positionTimer = {};
-    rotationTimer = {};
+    positionTimer = positionIntervalMin = positionIntervalMax = 0;
+    positionAmplitudeX = positionAmplitudeY = 1;
+    rotationTimer = rotationIntervalMin = rotationIntervalMax = rotationBase = 0;
+    rotationAmplitude = 1;
 }
 
 void TextButton::Cleanup() {
@@ -77,34 +90,27 @@ bool TextButton::IsPointInside(Vec2 point) const {
     return label && Rect::anchored(position, size, label->getAnchorPoint()).containsPoint(point);
 }
 
-bool TextButton::JitterTimer::RunsOut(float dt) {
-    if (intervalMin <= 0 || intervalMax <= 0) return false;
-    secondsLeft -= dt;
-    return secondsLeft <= 0;
-}
-
-void TextButton::JitterTimer::Restart() {
-    secondsLeft = RandomBetween(intervalMin, intervalMax);
-}
-
 void TextButton::SetupRandomPosition(float minInterval, float maxInterval, float amplitudeX,
                                      float amplitudeY) {
-    positionAmplitude = {amplitudeX, amplitudeY};
-    positionTimer = {minInterval, maxInterval};
-    positionTimer.Restart();
+    positionIntervalMin = minInterval;
+    positionIntervalMax = maxInterval;
+    positionAmplitudeX = amplitudeX;
+    positionAmplitudeY = amplitudeY;
+    positionTimer = RandomBetween(minInterval, maxInterval);
 }
 
 void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float baseAngle, float amplitude) {
+    rotationIntervalMin = minInterval;
+    rotationIntervalMax = maxInterval;
     rotationBase = baseAngle;
     rotationAmplitude = amplitude;
-    rotationTimer = {minInterval, maxInterval};
-    rotationTimer.Restart();
+    rotationTimer = RandomBetween(minInterval, maxInterval);
 }
 
 void TextButton::update(float dt) {
     if (!label) return;
-    if (positionTimer.RunsOut(dt)) Jump();
-    if (rotationTimer.RunsOut(dt)) Tilt();
+    if (RunsOut(positionTimer, positionIntervalMin, positionIntervalMax, dt)) Jump();
+    if (RunsOut(rotationTimer, rotationIntervalMin, rotationIntervalMax, dt)) Tilt();
 }
 
 void TextButton::Jump() {
@@ -112,12 +118,12 @@ void TextButton::Jump() {
         const float sign = RandomSign();
         return sign * amplitude * RandomFraction();
     };
-    label->setPosition(position + Vec2{drawOffset(positionAmplitude.x), drawOffset(positionAmplitude.y)});
-    positionTimer.Restart();
+    label->setPosition(position + Vec2{drawOffset(positionAmplitudeX), drawOffset(positionAmplitudeY)});
+    positionTimer = RandomBetween(positionIntervalMin, positionIntervalMax);
 }
 
 void TextButton::Tilt() {
     const float angle = rotationAmplitude * RandomFraction();
     label->setRotation(rotationBase - RandomSign() * angle);
-    rotationTimer.Restart();
+    rotationTimer = RandomBetween(rotationIntervalMin, rotationIntervalMax);
 }

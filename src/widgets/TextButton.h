@@ -36,25 +36,23 @@ public:
     engine::RefPtr<engine::Label> label;
     int textAlign = 0;
 
+    // The jitters, in seconds and degrees. `Setup` switches both off.
+
+    float positionTimer = 0;  ///< Until the next jump.
+    float positionIntervalMin = 0;
+    float positionIntervalMax = 0;
+    float positionAmplitudeX = 1;
+    float positionAmplitudeY = 1;
+    float rotationTimer = 0;  ///< Until the next tilt.
+    float rotationIntervalMin = 0;
+    float rotationIntervalMax = 0;
+    float rotationBase = 0;
+    float rotationAmplitude = 1;
+
 private:
-    /// Falls due at random intervals.
-    struct JitterTimer {
-        bool RunsOut(float dt);
-        void Restart();
-
-        float intervalMin = 0;
-        float intervalMax = 0;
-        float secondsLeft = 0;
-    };
-
     void Jump();
     void Tilt();
 
     engine::Vec2 position;
     engine::Size size;
-    JitterTimer positionTimer;
-    engine::Vec2 positionAmplitude{1, 1};
-    JitterTimer rotationTimer;
-    float rotationBase = 0;
-    float rotationAmplitude = 1;
 };

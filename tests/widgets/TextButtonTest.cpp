@@ -10,6 +10,7 @@
 namespace {
 
 using namespace engine;
+using testing::ElementsAre;
 
 class Button : public EngineTest {
 protected:
@@ -61,6 +62,27 @@ TEST_F(Button, TiltsAroundItsBaseAngleUnlessItIsNotUpdated) {
         EXPECT_EQ(button->label->getPosition(), (Vec2{100, 100}));
         EXPECT_EQ(scene->getChildren().size(), 1u);
     }
+}
+
+TEST_F(Button, BeingSetUpAgainSwitchesBothJittersOff) {
+    const auto jitter = [&] {
+        const TextButton& b = *button;
+        return std::vector{b.positionIntervalMin, b.positionIntervalMax, b.positionAmplitudeX,
+                           b.positionAmplitudeY,  b.rotationIntervalMin, b.rotationIntervalMax,
+                           b.rotationBase,        b.rotationAmplitude};
+    };
+    button->SetupRandomPosition(0.5f, 1, 4, 2);
+    button->SetupRandomRotation(0.25f, 0.75f, 30, 5);
+    EXPECT_THAT(jitter(), ElementsAre(0.5f, 1, 4, 2, 0.25f, 0.75f, 30, 5));
+    EXPECT_TRUE(button->positionTimer >= 0.5f && button->positionTimer <= 1);
+    EXPECT_TRUE(button->rotationTimer >= 0.25f && button->rotationTimer <= 0.75f);
+
+    Show(0);
+    EXPECT_THAT(jitter(), ElementsAre(0, 0, 1, 1, 0, 0, 0, 1));
+    EXPECT_EQ(std::pair(button->positionTimer, button->rotationTimer), std::pair(0.0f, 0.0f));
+    RunSeconds(2);
+    EXPECT_EQ(button->label->getPosition(), (Vec2{100, 100}));
+    EXPECT_EQ(button->label->getRotation(), 0);
 }
 
 TEST_F(Button, AfterCleanupItIsGoneAndIgnoresItsOperations) {
