@@ -255,11 +255,14 @@ TEST_F(Screens, TheResetAsksFirst) {
     const auto& select = static_cast<Select&>(*MenuLayer::GetMenuLayer(MenuIdSelectLevel));
     for (const int answer : {Select::TagNo, Select::TagYes}) {
         TapButton(Select::TagReset);
+        EXPECT_NE(select.GetActiveMenu(), select.levelMenu);
         TapOn(select.slotItems[0]);
         TapButton(answer);
         EXPECT_EQ(select.lockIcons[1]->isVisible(), answer == Select::TagYes);
     }
     EXPECT_TRUE(Game().IsSceneRunning(SceneIdMenu));
+    EXPECT_EQ(select.GetActiveMenu(), select.levelMenu);
+    EXPECT_EQ(select.slotItems[0]->getParent(), select.levelMenu);
     for (int turn = 0; turn < 20; ++turn) TapButton(Select::TagNext);
     EXPECT_EQ(select.numberLabels[5]->getText(), "78.");
 }

@@ -17,8 +17,8 @@ bool IsOnHomePageSign(Vec2 point) {
 
 bool CreditsMenuLayer::init() {
     if (!MenuScreen::init()) return false;
-    BuildScreen("ui_screen_credits.pvr");
-    AddBackButton(TagBack);
+    menu = BuildScreen("ui_screen_credits.pvr");
+    AddBackButton(menu, TagBack);
     return true;
 }
 

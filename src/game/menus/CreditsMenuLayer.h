@@ -10,4 +10,8 @@ public:
     bool init() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void MenuCallback(engine::Ref* sender) override;
+    ButtonMenu* GetActiveMenu() const override { return menu; }
+
+private:
+    ButtonMenu* menu = nullptr;
 };

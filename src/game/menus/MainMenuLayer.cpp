@@ -10,12 +10,12 @@ bool MainMenuLayer::init() {
     const int store = Hub().GetAndroidPlatform();
     SetSocialGamingAuthenticatePlayer(store != AndroidPlatformUnknown && store != AndroidPlatformAmazon);
 
-    BuildScreen("ui_screen_main.pvr");
+    menu = BuildScreen("ui_screen_main.pvr");
     menu->AddColumn({{"ui_btn_play.psd", TagPlay},
                      {"ui_btn_options.psd", TagOptions},
                      {"ui_btn_aboutus.psd", TagAboutUs}},
                     430);
-    AddLinkIcons(TagMoreGames, TagTwitter, TagFacebook);
+    AddLinkIcons(menu, TagMoreGames, TagTwitter, TagFacebook);
     if (store == AndroidPlatformAmazon)
         menu->AddButton({"ui_icon_gamecircle.psd", TagLeaderboard}, InBand({815, 320}));
     return true;

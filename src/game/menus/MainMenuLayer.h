@@ -23,4 +23,8 @@ public:
     void OnBack() override {}
     /// This platform has no such icons.
     void UpdateToggleFullscreenIcons() {}
+    ButtonMenu* GetActiveMenu() const override { return menu; }
+
+private:
+    ButtonMenu* menu = nullptr;
 };

@@ -42,11 +42,11 @@ void MenuScreen::GoToMenu(int menuId) {
     PlayButtonSound();
 }
 
-void MenuScreen::BuildScreen(const char* pictureFile) {
+ButtonMenu* MenuScreen::BuildScreen(const char* pictureFile) {
     Sprite* picture = Sprite::create(pictureFile);
     picture->setPosition(WindowCentre());
     addChild(picture, kPictureZOrder);
-    menu = AddMenu(kMenuZOrder);
+    return AddMenu(kMenuZOrder);
 }
 
 ButtonMenu* MenuScreen::AddMenu(int zOrder) {
@@ -56,12 +56,12 @@ ButtonMenu* MenuScreen::AddMenu(int zOrder) {
     return added;
 }
 
-void MenuScreen::AddBackButton(int buttonTag) {
-    menu->AddButton({"ui_btn_back.psd", buttonTag}, InBand({85, kBottomRowY}));
+void MenuScreen::AddBackButton(ButtonMenu* buttons, int buttonTag) {
+    buttons->AddButton({"ui_btn_back.psd", buttonTag}, InBand({85, kBottomRowY}));
 }
 
-void MenuScreen::AddLinkIcons(int moreGamesTag, int twitterTag, int facebookTag) {
-    menu->AddButton({"ui_icon_moregames.psd", moreGamesTag}, InBand({890, 570}));
-    menu->AddButton({"ui_icon_twitter.psd", twitterTag}, InBand({950, 412}));
-    menu->AddButton({"ui_icon_facebook.psd", facebookTag}, InBand({954, 264}));
+void MenuScreen::AddLinkIcons(ButtonMenu* buttons, int moreGamesTag, int twitterTag, int facebookTag) {
+    buttons->AddButton({"ui_icon_moregames.psd", moreGamesTag}, InBand({890, 570}));
+    buttons->AddButton({"ui_icon_twitter.psd", twitterTag}, InBand({950, 412}));
+    buttons->AddButton({"ui_icon_facebook.psd", facebookTag}, InBand({954, 264}));
 }

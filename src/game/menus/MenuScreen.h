@@ -14,7 +14,7 @@ public:
     void OnBack() override;
 
     /// The menu whose buttons answer to touches.
-    virtual ButtonMenu* GetActiveMenu() const { return menu; }
+    virtual ButtonMenu* GetActiveMenu() const = 0;
 
 protected:
     static constexpr int kPictureZOrder = 13;
@@ -26,12 +26,10 @@ protected:
     static engine::Vec2 InBand(engine::Vec2 place);
     static void GoToMenu(int menuId);
 
-    /// Adds the picture and the empty `menu`.
-    void BuildScreen(const char* pictureFile);
+    /// Adds the picture, and returns the empty menu for the screen's buttons over it.
+    ButtonMenu* BuildScreen(const char* pictureFile);
     /// A menu that leaves the touches to this screen.
     ButtonMenu* AddMenu(int zOrder);
-    void AddBackButton(int buttonTag);
-    void AddLinkIcons(int moreGamesTag, int twitterTag, int facebookTag);
-
-    ButtonMenu* menu = nullptr;
+    static void AddBackButton(ButtonMenu* buttons, int buttonTag);
+    static void AddLinkIcons(ButtonMenu* buttons, int moreGamesTag, int twitterTag, int facebookTag);
 };

@@ -22,14 +22,14 @@ bool OptionsMenuLayer::init() {
     leftHandedSprite = Sprite::createWithFrameName("ui_btn_lefthanded.psd");
     rightHandedSprite = Sprite::createWithFrameName("ui_btn_righthanded.psd");
 
-    BuildScreen("ui_screen_generic.pvr");
+    menu = BuildScreen("ui_screen_generic.pvr");
     menu->AddColumn({{"ui_btn_highscores.psd", TagHighscores},
                      {"ui_btn_achievements.psd", TagAchievements},
                      {"ui_btn_lefthanded.psd", TagHandedness}},
                     400);
     handednessItem = static_cast<MyMenuItem*>(menu->getChildByTag(TagHandedness));
-    AddBackButton(TagBack);
-    AddLinkIcons(TagMoreGames, TagTwitter, TagFacebook);
+    AddBackButton(menu, TagBack);
+    AddLinkIcons(menu, TagMoreGames, TagTwitter, TagFacebook);
     soundsItem = menu->AddButton(soundsOnSprite, TagSounds, InBand({80, 480}));
     musicItem = menu->AddButton(musicOnSprite, TagMusic, InBand({80, 340}));
     return true;

@@ -22,8 +22,10 @@ public:
     void MenuCallback(engine::Ref* sender) override;
     /// Makes the three switches show the hub's settings.
     void UpdateButtons();
+    ButtonMenu* GetActiveMenu() const override { return menu; }
 
 private:
+    ButtonMenu* menu = nullptr;
     engine::RefPtr<engine::Sprite> soundsOnSprite;
     engine::RefPtr<engine::Sprite> soundsOffSprite;
     engine::RefPtr<engine::Sprite> musicOnSprite;

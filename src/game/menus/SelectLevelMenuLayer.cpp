@@ -35,11 +35,11 @@ constexpr uint8_t kQuestionShade = 153;
 
 bool SelectLevelMenuLayer::init() {
     if (!MenuScreen::init()) return false;
-    BuildScreen("ui_screen_selectlevel.pvr");
-    AddBackButton(TagBack);
-    menu->AddButton({"ui_btn_reset.psd", TagReset}, InBand({374, kBottomRowY}));
-    menu->AddButton({"ui_btn_prev.psd", TagPrevious}, InBand({700, kBottomRowY}));
-    menu->AddButton({"ui_btn_next.psd", TagNext}, InBand({910, kBottomRowY}));
+    levelMenu = BuildScreen("ui_screen_selectlevel.pvr");
+    AddBackButton(levelMenu, TagBack);
+    levelMenu->AddButton({"ui_btn_reset.psd", TagReset}, InBand({374, kBottomRowY}));
+    levelMenu->AddButton({"ui_btn_prev.psd", TagPrevious}, InBand({700, kBottomRowY}));
+    levelMenu->AddButton({"ui_btn_next.psd", TagNext}, InBand({910, kBottomRowY}));
 
     for (int i = 0; i < kLevelCount; ++i) {
         normalThumbnails[i] = Sprite::createWithFrameName(format("level%03i_thumb.png", i + 1));
@@ -52,7 +52,7 @@ bool SelectLevelMenuLayer::init() {
 
 void SelectLevelMenuLayer::BuildSlot(int slot) {
     const auto& [picture, number, numberAnchorX] = kSlots[slot];
-    slotItems[slot] = menu->AddButton(normalThumbnails[slot], slot, InBand(picture));
+    slotItems[slot] = levelMenu->AddButton(normalThumbnails[slot], slot, InBand(picture));
     const Rect box = slotItems[slot]->getBox();
 
     Sprite* lock = lockIcons[slot] = Sprite::createWithFrameName("ui_icon_locked.psd");

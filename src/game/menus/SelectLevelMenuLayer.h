@@ -18,13 +18,14 @@ public:
     void MenuCallback(engine::Ref* sender) override;
     /// Closes the question about the reset, or else the screen.
     void OnBack() override;
-    ButtonMenu* GetActiveMenu() const override { return IsConfirmResetVisible() ? confirmMenu : menu; }
+    ButtonMenu* GetActiveMenu() const override { return IsConfirmResetVisible() ? confirmMenu : levelMenu; }
 
     void UpdateLevelSlots();
     void ShowConfirmReset(bool show);
     bool IsConfirmResetVisible() const { return confirmMenu->isVisible(); }
 
     int levelPage = 0;
+    ButtonMenu* levelMenu = nullptr;  ///< The level pictures and the buttons along the bottom.
     std::array<MyMenuItem*, kSlotCount> slotItems{};
     std::array<engine::Sprite*, kSlotCount> lockIcons{};
     std::array<engine::Label*, kSlotCount> numberLabels{};
