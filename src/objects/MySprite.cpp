@@ -118,7 +118,8 @@ void MySprite::SetCustomUniforms() {
 
 void MySprite::draw(Renderer& renderer, const Mat4& transform) {
     if (!customShaderReady || !getTexture()) return Sprite::draw(renderer, transform);
-    renderer.addCommand([this, transform] { OnCustomShaderDraw(transform); });
+    drawCommand = [this, transform] { OnCustomShaderDraw(transform); };
+    renderer.addCommand(drawCommand);
 }
 
 void MySprite::OnCustomShaderDraw(const Mat4& transform) {

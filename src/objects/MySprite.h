@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
 #include "engine/scene/Sprite.h"
 
@@ -49,6 +50,8 @@ public:
     void OnCustomShaderDraw(const engine::Mat4& transform);
 
     std::unique_ptr<engine::GlProgram> program;
+    /// What `draw` queues while the custom shader is ready: `OnCustomShaderDraw` with that frame's transform.
+    engine::CustomCommand drawCommand;
     bool customShaderReady = false;
 
 private:

@@ -51,6 +51,7 @@ TEST_F(CustomSprite, AShaderGetsOnlyTheUniformsThatWereAddedBeforeIt) {
     sprite->InitWithCustomShader("tint.frag");
     sprite->AddCustomUniform("late", 0.25f);
     EXPECT_THAT(Pixel({20, 20}), IsColor(0, 255, 0));
+    EXPECT_TRUE(sprite->drawCommand);
 
     sprite->SetCustomUniformValue("green", 0.5f);
     EXPECT_TRUE(running->draw());
@@ -88,6 +89,7 @@ TEST_F(CustomSprite, AShaderThatCannotBeUsedIsLoggedAndTheSpriteIsDrawnPlainly) 
          {std::pair{"bad.frag", "nonsense"}, std::pair{"absent.frag", "absent.frag"}}) {
         EXPECT_THAT(LogOf([&, file = file] { sprite->InitWithCustomShader(file); }), HasSubstr(message));
         EXPECT_THAT(Pixel({20, 20}), IsColor(255, 0, 0));
+        EXPECT_FALSE(sprite->drawCommand);
     }
 }
 

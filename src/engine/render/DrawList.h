@@ -37,6 +37,10 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+/// Code that a node queues to draw for itself, at its place in the order. It runs with the GL context
+/// current, and not at all without a graphics device.
+using CustomCommand = std::function<void()>;
+
 /// One frame's picture as the graphics device takes it, back to front, in design units.
 struct DrawList {
     /// One draw call: a run of quads, or a custom command.
@@ -46,7 +50,7 @@ struct DrawList {
         bool translucent = false;  ///< Some vertex is not fully opaque.
         size_t firstQuad = 0;
         size_t quadCount = 0;
-        std::function<void()> command;
+        CustomCommand command;
         std::optional<Rect> clip;  ///< Nothing is drawn outside it.
 
         /// What a command draws or an adopted texture holds is unknown, so neither equals anything.

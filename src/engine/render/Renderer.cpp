@@ -36,7 +36,7 @@ void Renderer::addQuad(Texture* texture, Blend blend, const Quad& quad, const Ma
     }
 }
 
-void Renderer::addCommand(std::function<void()> command) {
+void Renderer::addCommand(CustomCommand command) {
     DrawList::Batch& batch = building.batches.emplace_back();
     batch.command = std::move(command);
     batch.clip = clip;

@@ -12,9 +12,8 @@ class Renderer {
 public:
     /// Queues a quad. Consecutive quads of one texture and blend become one draw call.
     void addQuad(Texture* texture, Blend blend, const Quad& quad, const Mat4& transform);
-    /// Queues code that draws for itself, at this place in the order. It runs with the GL context
-    /// current, and not at all without a graphics device.
-    void addCommand(std::function<void()> command);
+    /// Queues a command at this place in the order.
+    void addCommand(CustomCommand command);
     /// Confines what is queued from now on to an area of the window, or to none.
     void setClip(const std::optional<Rect>& area) { clip = area; }
     const std::optional<Rect>& getClip() const { return clip; }
